@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class KeyStore;
 class QSettings;
 
 // The user's preferences and a little device state, held in memory and written back to the INI file
@@ -21,6 +22,8 @@ public:
 
     // Tests construct their own; the program uses instance().
     explicit Settings(QObject *parent = nullptr);
+    // A store on another INI file, for tests and tools.
+    explicit Settings(const QString &fileName, QObject *parent = nullptr);
     ~Settings() override;
 
     static Settings *instance();
@@ -83,14 +86,27 @@ public:
 
     // The file behind the store, for the data provider's "Data" group and for tests.
     QString fileName() const;
+    // Where a file that did not parse was copied before the first write; empty when none was.
+    QString damagedFileCopy() const;
 
 private:
+    void init();
     void load();
+    void loadServers();
+    void migrateLoginKey();
+    void writeGeneral();
+    void writeLastTab();
+    void writeLocalList();
+    void writePage();
+    void writeLoginKey();
+    void writeSortAttribute(int tab);
+    void sync();
     void loadLoginKey();
     void keepDamagedFile();
 
     mutable QRecursiveMutex m_lock;
     std::unique_ptr<QSettings> m_store;
+    std::unique_ptr<KeyStore> m_keyStore;
 
     bool m_sendSmiRequest = true;
     QStringList m_localListQuoteKeys;
@@ -117,4 +133,6 @@ private:
     QString m_caCertificates;
     int m_timeoutSeconds = 30;
     bool m_damaged = false;
+    QString m_damagedFileCopy;
+    QString m_migratedKey;
 };

@@ -6,6 +6,8 @@
 #include <QRecursiveMutex>
 #include <QString>
 
+class Settings;
+
 // The shared login state: whether an access key ("big5") is held and how it was obtained, the key, the
 // credentials of the running or last login, the values of a pending level-3 challenge and the time of the
 // last login. Every access takes the recursive mutex and copies; nobody keeps a reference to a field.
@@ -59,6 +61,11 @@ public:
 
     QRecursiveMutex &mutex() const { return m_mutex; }
 
+    // The store that clearCredentials has write the key; Settings registers itself on construction.
+    // Without one, Settings::instance() is used.
+    void setSettings(Settings *settings);
+    void unsetSettings(Settings *settings);
+
 private:
     mutable QRecursiveMutex m_mutex;
     int m_status = NoKey;
@@ -71,4 +78,5 @@ private:
     QString m_rqu;
     QString m_rse;
     QDateTime m_date;
+    Settings *m_settings = nullptr;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The access key in the system keyring (Secret Service). The settings file never holds the key. When no
+// keyring answers, the key lives in memory only until the process ends, and one warning says so.
+// Jobs run synchronously in a local event loop, so any thread with a QCoreApplication around may call.
+class KeyStore final
+{
+    Q_DISABLE_COPY_MOVE(KeyStore)
+
+public:
+    KeyStore() = default;
+
+    // The keyring service the entries live under; tests give each process its own.
+    static void setServiceName(const QString &name);
+    static QString serviceName();
+
+    // The stored key, empty when none is stored or the keyring is unreachable.
+    QString readKey();
+    // Stores the key (an empty key deletes the entry); skipped when the key equals the last one written
+    // or read. Returns false when the keyring did not take it. After one failure the keyring is not
+    // asked again in this process.
+    bool writeKey(const QString &key);
+
+    bool isAvailable() const { return m_available; }
+
+private:
+    void reportUnavailable(const QString &reason);
+
+    std::optional<QString> m_lastKey;
+    bool m_available = true;
+    bool m_warned = false;
+};
