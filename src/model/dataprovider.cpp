@@ -1,0 +1,187 @@
+#include "dataprovider.h"
+
+#include "newsitem.h"
+#include "newslist.h"
+#include "quotelist.h"
+#include "settings.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDebug>
+#include <QSettings>
+
+namespace {
+
+constexpr int StoredScreens[] = {2, 7, 8, 9};
+constexpr int ListScreens[] = {2, 7, 8, 9, 10};
+constexpr int ChartCapacity = 5;
+
+QString storedListKey(int screen)
+{
+    return QStringLiteral("Data/quoteList") + QString::number(screen);
+}
+
+// The stored lists live in the settings file, beside the user's preferences.
+QString storeFileName()
+{
+    return Settings::instance()->fileName();
+}
+
+} // namespace
+
+DataProvider::DataProvider(QObject *parent) : IData(parent)
+{
+    for (int screen : ListScreens)
+        m_quoteLists.insert(screen, new QuoteList);
+    for (int screen : StoredScreens)
+        loadQuoteList(screen);
+    Settings *settings = Settings::instance();
+    m_quoteLists.value(2)->sort(settings->getSortAttribute(1));
+    m_quoteLists.value(8)->sort(settings->getSortAttribute(4));
+    m_quoteLists.value(9)->sort(settings->getSortAttribute(5));
+    m_chartCapacity = ChartCapacity;
+}
+
+DataProvider::~DataProvider()
+{
+    qDeleteAll(m_quoteLists);
+    qDeleteAll(m_newsItems);
+    qDeleteAll(m_newsListsByMarket);
+    qDeleteAll(m_newsListsByIsin);
+}
+
+DataProvider *DataProvider::instance()
+{
+    static DataProvider *const provider = new DataProvider;
+    return provider;
+}
+
+QuoteList *DataProvider::getQuoteList(int screen) const
+{
+    QMutexLocker locker(&m_lock);
+    QuoteList *list = m_quoteLists.value(screen);
+    if (!list) {
+        qDebug() << "DataProvider::getQuoteList: QuoteList is NULL "
+                 << "widget=" << screen;
+        return nullptr;
+    }
+    if (list->testHasLock())
+        qDebug() << "DataProvider::getQuoteList: list is LOCKED "
+                 << "widget=" << screen;
+    return list;
+}
+
+void DataProvider::saveQuoteList(int screen)
+{
+    QMutexLocker locker(&m_lock);
+    const QuoteList *list = m_quoteLists.value(screen);
+    if (!list)
+        return;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        list->writeTo(out);
+    }
+    QSettings(storeFileName(), QSettings::IniFormat).setValue(storedListKey(screen), bytes);
+}
+
+bool DataProvider::loadQuoteList(int screen)
+{
+    QMutexLocker locker(&m_lock);
+    QuoteList *list = m_quoteLists.value(screen);
+    if (!list)
+        return false;
+    const QVariant value = QSettings(storeFileName(), QSettings::IniFormat).value(storedListKey(screen));
+    if (value.typeId() != QMetaType::QByteArray)
+        return false;
+    const QByteArray bytes = value.toByteArray();
+    if (bytes.isEmpty())
+        return false;
+    QDataStream in(bytes);
+    const int count = list->readFrom(in);
+    if (in.status() == QDataStream::Ok)
+        return true;
+    qWarning() << "DataProvider::loadQuoteList: damaged stored list, kept" << count << "quotes"
+               << "widget=" << screen;
+    return count > 0;
+}
+
+void DataProvider::clearStoredQuoteLists()
+{
+    QMutexLocker locker(&m_lock);
+    QSettings(storeFileName(), QSettings::IniFormat).remove(QStringLiteral("Data"));
+}
+
+NewsList *DataProvider::getNewsList(int market) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_newsListsByMarket.value(market);
+}
+
+NewsList *DataProvider::getNewsList(const QString &isin) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_newsListsByIsin.value(isin);
+}
+
+void DataProvider::setNewsList(int market, NewsList *list)
+{
+    QMutexLocker locker(&m_lock);
+    NewsList *previous = m_newsListsByMarket.value(market);
+    m_newsListsByMarket.insert(market, list);
+    if (previous != list)
+        delete previous;
+}
+
+void DataProvider::setNewsList(const QString &isin, NewsList *list)
+{
+    QMutexLocker locker(&m_lock);
+    NewsList *previous = m_newsListsByIsin.value(isin);
+    m_newsListsByIsin.insert(isin, list);
+    if (previous != list)
+        delete previous;
+}
+
+void DataProvider::putNewsItem(NewsItem *item, bool contentOnly)
+{
+    if (!item)
+        return;
+    QMutexLocker locker(&m_lock);
+    NewsItem *stored = m_newsItems.value(item->id());
+    if (stored == item)
+        return;
+    if (contentOnly && stored) {
+        stored->setContent(item->content());
+        delete item;
+        return;
+    }
+    m_newsItems.insert(item->id(), item);
+    delete stored;
+}
+
+NewsItem *DataProvider::getNewsItem(const QString &id) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_newsItems.value(id);
+}
+
+QString DataProvider::getNewsContent(const QString &id) const
+{
+    QMutexLocker locker(&m_lock);
+    const NewsItem *item = m_newsItems.value(id);
+    return item ? item->content() : QString();
+}
+
+void DataProvider::putChart(const QString &prefix, int number, const QByteArray &data)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_charts.size() > m_chartCapacity)
+        m_charts.clear();
+    m_charts.insert(prefix + QString::number(number), data);
+}
+
+QByteArray DataProvider::getChart(const QString &prefix, int number) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_charts.value(prefix + QString::number(number));
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "quoteattribute.h"
+
+#include <QString>
+
+#include <array>
+
+class QDataStream;
+
+// One instrument's market data as the server sent it; values stay text until they are rounded,
+// sorted or compared.
+class Quote final
+{
+public:
+    const QString &key() const { return text(QuoteAttribute::Key); }
+    const QString &symbol() const { return text(QuoteAttribute::Symbol); }
+    const QString &name() const { return text(QuoteAttribute::Name); }
+    const QString &lastDate() const { return text(QuoteAttribute::LastDate); }
+    const QString &lastTime() const { return text(QuoteAttribute::LastTime); }
+    const QString &last() const { return text(QuoteAttribute::Last); }
+    const QString &lastChange() const { return text(QuoteAttribute::LastChange); }
+    const QString &volume() const { return text(QuoteAttribute::Volume); }
+    const QString &open() const { return text(QuoteAttribute::Open); }
+    const QString &close() const { return text(QuoteAttribute::Close); }
+    const QString &bid() const { return text(QuoteAttribute::Bid); }
+    const QString &bidSize() const { return text(QuoteAttribute::BidSize); }
+    const QString &bidTime() const { return text(QuoteAttribute::BidTime); }
+    const QString &ask() const { return text(QuoteAttribute::Ask); }
+    const QString &askSize() const { return text(QuoteAttribute::AskSize); }
+    const QString &askTime() const { return text(QuoteAttribute::AskTime); }
+    const QString &high() const { return text(QuoteAttribute::High); }
+    const QString &low() const { return text(QuoteAttribute::Low); }
+    const QString &high52() const { return text(QuoteAttribute::High52); }
+    const QString &low52() const { return text(QuoteAttribute::Low52); }
+    const QString &lastChangePercent() const { return text(QuoteAttribute::LastChangePercent); }
+    const QString &currency() const { return text(QuoteAttribute::Currency); }
+    const QString &message() const { return text(QuoteAttribute::Message); }
+    const QString &exchange() const { return text(QuoteAttribute::Exchange); }
+    const QString &exchangeId() const { return text(QuoteAttribute::ExchangeId); }
+    const QString &nationalNumber() const { return text(QuoteAttribute::NationalNumber); }
+    bool positiveChange() const { return m_positiveChange; }
+    bool negativeChange() const { return m_negativeChange; }
+    quint32 typeId() const { return m_typeId; }
+
+    void setKey(const QString &value) { setText(QuoteAttribute::Key, value); }
+    void setSymbol(const QString &value) { setText(QuoteAttribute::Symbol, value); }
+    void setName(const QString &value) { setText(QuoteAttribute::Name, value); }
+    void setLastDate(const QString &value) { setText(QuoteAttribute::LastDate, value); }
+    void setLastTime(const QString &value) { setText(QuoteAttribute::LastTime, value); }
+    void setLast(const QString &value) { setText(QuoteAttribute::Last, value); }
+    void setLastChange(const QString &value) { setText(QuoteAttribute::LastChange, value); }
+    void setVolume(const QString &value) { setText(QuoteAttribute::Volume, value); }
+    void setOpen(const QString &value) { setText(QuoteAttribute::Open, value); }
+    void setClose(const QString &value) { setText(QuoteAttribute::Close, value); }
+    void setBid(const QString &value) { setText(QuoteAttribute::Bid, value); }
+    void setBidSize(const QString &value) { setText(QuoteAttribute::BidSize, value); }
+    void setBidTime(const QString &value) { setText(QuoteAttribute::BidTime, value); }
+    void setAsk(const QString &value) { setText(QuoteAttribute::Ask, value); }
+    void setAskSize(const QString &value) { setText(QuoteAttribute::AskSize, value); }
+    void setAskTime(const QString &value) { setText(QuoteAttribute::AskTime, value); }
+    void setHigh(const QString &value) { setText(QuoteAttribute::High, value); }
+    void setLow(const QString &value) { setText(QuoteAttribute::Low, value); }
+    void setHigh52(const QString &value) { setText(QuoteAttribute::High52, value); }
+    void setLow52(const QString &value) { setText(QuoteAttribute::Low52, value); }
+    void setLastChangePercent(const QString &value) { setText(QuoteAttribute::LastChangePercent, value); }
+    void setCurrency(const QString &value) { setText(QuoteAttribute::Currency, value); }
+    void setMessage(const QString &value) { setText(QuoteAttribute::Message, value); }
+    void setExchange(const QString &value) { setText(QuoteAttribute::Exchange, value); }
+    void setExchangeId(const QString &value) { setText(QuoteAttribute::ExchangeId, value); }
+    void setNationalNumber(const QString &value) { setText(QuoteAttribute::NationalNumber, value); }
+    void setPositiveChange(bool value) { m_positiveChange = value; }
+    void setNegativeChange(bool value) { m_negativeChange = value; }
+    void setTypeId(quint32 value) { m_typeId = value; }
+
+    // Ids 0 to 26 of QuoteAttribute; "typeId" is read as an unsigned decimal number (0 when it is none).
+    // Other ids are ignored.
+    void setAttribute(int id, const QString &value);
+
+    // The key before its first "_".
+    QString isin() const;
+    bool isTradable() const;
+
+    bool operator==(const Quote &other) const = default;
+
+private:
+    const QString &text(QuoteAttribute id) const { return m_texts[static_cast<int>(id)]; }
+    void setText(QuoteAttribute id, const QString &value) { m_texts[static_cast<int>(id)] = value; }
+
+    // Indexed by attribute id; the slot of typeId stays empty.
+    std::array<QString, QuoteAttributeCount> m_texts;
+    bool m_positiveChange = false;
+    bool m_negativeChange = false;
+    quint32 m_typeId = 0;
+
+    friend QDataStream &operator<<(QDataStream &out, const Quote &quote);
+    friend QDataStream &operator>>(QDataStream &in, Quote &quote);
+};
+
+QDataStream &operator<<(QDataStream &out, const Quote &quote);
+// Sets the stream's status and leaves a partly read record on damaged input; a text length that the bytes
+// left in the device cannot hold is refused before anything is allocated for it.
+QDataStream &operator>>(QDataStream &in, Quote &quote);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "list.h"
+#include "quote.h"
+
+class QDataStream;
+
+// The quotes of one list screen.
+class QuoteList final : public List<Quote>
+{
+public:
+    // 0 shows the items order; 1 symbol, 2 name (both ascending), 3 change in percent (descending).
+    void sort(int attribute);
+
+    // Every quote in the items order, one record after another, under the list's lock.
+    void writeTo(QDataStream &out) const;
+    // Appends the whole records the stream holds and stops at the first damaged one; returns how many it
+    // read.
+    int readFrom(QDataStream &in);
+};

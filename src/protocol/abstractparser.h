@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringView>
+
+class Quote;
+class QuoteList;
+
+// Reads a pipe-separated answer (a header line of column names, then one record per line) into a list of
+// Quote records. Lock order: the parser's lock, then the list's.
+class AbstractParser
+{
+public:
+    // The answer text: Latin-1 up to the first NUL byte.
+    static QString textFromBody(const QByteArray &body);
+
+    // Clears and refills list under its lock. A list that another thread holds, or one marked deleted, is
+    // left as it is and the parse still succeeds. After a bad record the records before it stay in the list.
+    bool parse(const QString &text, QuoteList *list);
+
+protected:
+    AbstractParser() = default;
+    // Parsers are destroyed through their own type.
+    ~AbstractParser() = default;
+    AbstractParser(const AbstractParser &) = delete;
+    AbstractParser &operator=(const AbstractParser &) = delete;
+
+    virtual void beginParse() {}
+    virtual void addHeaderAttribute(const QString &name) = 0;
+    virtual void setAttribute(const QString &value, Quote &quote, int attributeId) = 0;
+    virtual void endParse() {}
+
+    bool parseHeader(QStringView line);
+    bool parseLine(QStringView line);
+
+    QRecursiveMutex m_lock;
+    QList<int> m_headerAttributeIds;
+    QString m_separator = QStringLiteral("|");
+    QuoteList *m_list = nullptr;
+};

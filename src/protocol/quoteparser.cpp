@@ -1,0 +1,99 @@
+#include "quoteparser.h"
+
+#include "dataprovider.h"
+#include "formatter.h"
+#include "quote.h"
+#include "quoteattribute.h"
+#include "quotelist.h"
+#include "settings.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int UnsortedTab = 3;
+constexpr int SearchList = 10;
+
+struct HeaderName
+{
+    QString prefix; // the name followed by its comma
+    int id;
+};
+
+// Tried in alphabetical order; the comma keeps "ask" from matching "askSize,...".
+const QList<HeaderName> &headerNames()
+{
+    static const QList<HeaderName> names = [] {
+        QList<HeaderName> list;
+        for (int id = 0; id < QuoteAttributeCount; ++id) {
+            const std::string_view name = QuoteAttributeNames[id];
+            list.append({QString::fromLatin1(name.data(), qsizetype(name.size())) + QLatin1Char(','), id});
+        }
+        std::sort(list.begin(), list.end(), [](const HeaderName &a, const HeaderName &b) {
+            return a.prefix.chopped(1) < b.prefix.chopped(1);
+        });
+        return list;
+    }();
+    return names;
+}
+
+} // namespace
+
+void QuoteParser::setSortingContext(int sortTab, int listId)
+{
+    QMutexLocker locker(&m_lock);
+    m_sortTab = sortTab;
+    m_listId = listId;
+}
+
+void QuoteParser::addHeaderAttribute(const QString &name)
+{
+    for (const HeaderName &header : headerNames()) {
+        if (name.startsWith(header.prefix)) {
+            m_headerAttributeIds.append(header.id);
+            return;
+        }
+    }
+    // Keeps the later columns in their places.
+    m_headerAttributeIds.append(int(QuoteAttribute::Unrecognized));
+}
+
+void QuoteParser::setAttribute(const QString &value, Quote &quote, int attributeId)
+{
+    switch (static_cast<QuoteAttribute>(attributeId)) {
+    case QuoteAttribute::Last:
+        quote.setLast(Formatter::formatNumber(Formatter::roundText(value, 5)));
+        break;
+    case QuoteAttribute::LastChange: {
+        const int sign = Formatter::sign(value);
+        if (sign > 0)
+            quote.setPositiveChange(true);
+        else if (sign < 0)
+            quote.setNegativeChange(true);
+        quote.setLastChange(Formatter::roundText(value, 4));
+        break;
+    }
+    case QuoteAttribute::LastChangePercent:
+        quote.setLastChangePercent(Formatter::formatPercent(value));
+        break;
+    case QuoteAttribute::LastTime:
+        quote.setLastTime(Formatter::formatTime(value, true));
+        break;
+    default:
+        if (attributeId >= 0 && attributeId < QuoteAttributeCount)
+            quote.setAttribute(attributeId, value);
+        else
+            qDebug("QuoteParser : unrecognized attribute detected.");
+        break;
+    }
+}
+
+void QuoteParser::endParse()
+{
+    if (m_sortTab != UnsortedTab)
+        m_list->sort(Settings::instance()->getSortAttribute(m_sortTab));
+    if (m_listId != SearchList)
+        DataProvider::instance()->saveQuoteList(m_listId);
+}
