@@ -2,28 +2,103 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QEventLoop>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSemaphore>
+#include <QThread>
 
 #include <qt6keychain/keychain.h>
+
+#include <memory>
 
 namespace {
 
 QMutex s_serviceLock;
 QString s_serviceName = QStringLiteral("Calvento");
-const QString s_entryKey = QStringLiteral("Login/big5");
 
-// Runs a job to its end in a local loop; the job lives on the stack, so autodelete is off.
-void runJob(QKeychain::Job &job)
+// Every keyring job runs in one thread of its own. The keychain library queues its jobs on an object that
+// lives in the thread of the first job and finishes each job there, so a caller that blocks (the refresh
+// thread holding the settings lock, the GUI thread waiting for that lock) must never be that thread.
+QMutex s_workerLock;
+QThread *s_workerThread = nullptr;
+QObject *s_workerContext = nullptr;
+
+void stopWorker()
 {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    job.setKey(s_entryKey);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QMutexLocker locker(&s_workerLock);
+    if (!s_workerThread)
+        return;
+    s_workerThread->quit();
+    s_workerThread->wait();
+    delete s_workerThread;
+    s_workerThread = nullptr;
+    s_workerContext = nullptr;
+}
+
+QObject *workerContext()
+{
+    QMutexLocker locker(&s_workerLock);
+    if (!s_workerThread) {
+        s_workerThread = new QThread;
+        s_workerThread->setObjectName(QStringLiteral("keyring"));
+        s_workerContext = new QObject;
+        s_workerContext->moveToThread(s_workerThread);
+        QObject::connect(s_workerThread, &QThread::finished, s_workerContext, &QObject::deleteLater);
+        s_workerThread->start();
+        qAddPostRoutine(stopWorker);
+    }
+    return s_workerContext;
+}
+
+enum class Operation { Read, Write, Delete };
+
+struct Outcome
+{
+    QSemaphore done;
+    QKeychain::Error error = QKeychain::OtherError;
+    QString errorString = QStringLiteral("the keyring did not answer");
+    QString text;
+};
+
+// Long enough for a keyring daemon that is being started by D-Bus activation.
+constexpr int s_jobTimeoutMs = 60000;
+
+std::shared_ptr<Outcome> runJob(Operation operation, const QString &account, const QString &data)
+{
+    auto outcome = std::make_shared<Outcome>();
+    const QString service = KeyStore::serviceName();
+    QMetaObject::invokeMethod(workerContext(), [=] {
+        QKeychain::Job *job = nullptr;
+        switch (operation) {
+        case Operation::Read:
+            job = new QKeychain::ReadPasswordJob(service);
+            break;
+        case Operation::Write: {
+            auto *write = new QKeychain::WritePasswordJob(service);
+            write->setTextData(data);
+            job = write;
+            break;
+        }
+        case Operation::Delete:
+            job = new QKeychain::DeletePasswordJob(service);
+            break;
+        }
+        job->setInsecureFallback(false);
+        job->setKey(account);
+        QObject::connect(job, &QKeychain::Job::finished, job, [outcome](QKeychain::Job *finished) {
+            outcome->error = finished->error();
+            outcome->errorString = finished->errorString();
+            if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(finished))
+                outcome->text = read->textData();
+            outcome->done.release();
+        });
+        job->start();
+    });
+    if (!outcome->done.tryAcquire(1, s_jobTimeoutMs)) {
+        auto timedOut = std::make_shared<Outcome>();
+        return timedOut;
+    }
+    return outcome;
 }
 
 bool isUnreachable(QKeychain::Error error)
@@ -32,6 +107,10 @@ bool isUnreachable(QKeychain::Error error)
 }
 
 } // namespace
+
+KeyStore::KeyStore(const QString &account) : m_account(QStringLiteral("Login/big5 ") + account)
+{
+}
 
 void KeyStore::setServiceName(const QString &name)
 {
@@ -53,13 +132,12 @@ QString KeyStore::readKey()
         reportUnavailable(QStringLiteral("no application object"));
         return {};
     }
-    QKeychain::ReadPasswordJob job(serviceName());
-    runJob(job);
-    if (isUnreachable(job.error())) {
-        reportUnavailable(job.errorString());
+    const auto outcome = runJob(Operation::Read, m_account, QString());
+    if (isUnreachable(outcome->error)) {
+        reportUnavailable(outcome->errorString);
         return {};
     }
-    const QString key = job.error() == QKeychain::NoError ? job.textData() : QString();
+    const QString key = outcome->error == QKeychain::NoError ? outcome->text : QString();
     m_lastKey = key;
     return key;
 }
@@ -74,22 +152,10 @@ bool KeyStore::writeKey(const QString &key)
         reportUnavailable(QStringLiteral("no application object"));
         return false;
     }
-    QKeychain::Error error;
-    QString errorString;
-    if (key.isEmpty()) {
-        QKeychain::DeletePasswordJob job(serviceName());
-        runJob(job);
-        error = job.error();
-        errorString = job.errorString();
-    } else {
-        QKeychain::WritePasswordJob job(serviceName());
-        job.setTextData(key);
-        runJob(job);
-        error = job.error();
-        errorString = job.errorString();
-    }
-    if (isUnreachable(error)) {
-        reportUnavailable(errorString);
+    const auto outcome = key.isEmpty() ? runJob(Operation::Delete, m_account, QString())
+                                       : runJob(Operation::Write, m_account, key);
+    if (isUnreachable(outcome->error)) {
+        reportUnavailable(outcome->errorString);
         return false;
     }
     m_lastKey = key;

@@ -6,13 +6,14 @@
 
 // The access key in the system keyring (Secret Service). The settings file never holds the key. When no
 // keyring answers, the key lives in memory only until the process ends, and one warning says so.
-// Jobs run synchronously in a local event loop, so any thread with a QCoreApplication around may call.
+// Calls block until the keyring answered; any thread may call while a QCoreApplication exists.
 class KeyStore final
 {
     Q_DISABLE_COPY_MOVE(KeyStore)
 
 public:
-    KeyStore() = default;
+    // The entry is named after the settings file it belongs to, so profiles never share a key.
+    explicit KeyStore(const QString &account);
 
     // The keyring service the entries live under; tests give each process its own.
     static void setServiceName(const QString &name);
@@ -30,6 +31,7 @@ public:
 private:
     void reportUnavailable(const QString &reason);
 
+    QString m_account;
     std::optional<QString> m_lastKey;
     bool m_available = true;
     bool m_warned = false;

@@ -71,7 +71,7 @@ Settings::~Settings()
 
 void Settings::init()
 {
-    m_keyStore = std::make_unique<KeyStore>();
+    m_keyStore = std::make_unique<KeyStore>(m_store->fileName());
     QMutexLocker locker(&m_lock);
     CredentialHolder::instance()->setSettings(this);
     reset(false);
