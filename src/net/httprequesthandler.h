@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+class HTTPRequest;
+
+// Starts requests and releases them. Owns every request handed to it from then on.
+class HTTPRequestHandler final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HTTPRequestHandler)
+
+public:
+    explicit HTTPRequestHandler(QObject *parent = nullptr);
+
+    // False when there is no network: the request has then already failed, emitted finished() and, with
+    // autoDelete, been scheduled for deletion.
+    bool sendRequest(HTTPRequest *request);
+    void requestFinished(HTTPRequest *request, bool releaseRequest);
+};

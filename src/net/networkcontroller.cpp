@@ -1,0 +1,213 @@
+#include "networkcontroller.h"
+
+#include "chartrequest.h"
+#include "credentialholder.h"
+#include "currenciesrequest.h"
+#include "customlistrequest.h"
+#include "editpersonalpagerequest.h"
+#include "feedbackrequest.h"
+#include "guicontroller.h"
+#include "httprequesthandler.h"
+#include "indicesrequest.h"
+#include "mobileidrequest.h"
+#include "mobilestatsrequest.h"
+#include "moversrequest.h"
+#include "newscontentrequest.h"
+#include "newslistrequest.h"
+#include "pagelistrequest.h"
+#include "refreshthread.h"
+#include "searchrequest.h"
+#include "settings.h"
+#include "versionmessagerequest.h"
+#include "cvwidget.h"
+#include "viewdispatcher.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QWidget>
+
+NetworkController::NetworkController(QObject *parent)
+    : QObject(parent), m_handler(new HTTPRequestHandler(this)), m_refreshThread(RefreshThread::instance())
+{
+    m_refreshThread->setSync(&m_refreshMutex, &m_refreshCondition);
+}
+
+NetworkController::~NetworkController() = default;
+
+NetworkController *NetworkController::instance()
+{
+    static auto *controller = new NetworkController;
+    return controller;
+}
+
+void NetworkController::connectToDispatcher(HTTPRequestForGUIObject *request, const char *slot)
+{
+    // The dispatcher lives on the GUI thread; from the refresh thread this connection is queued.
+    QObject::connect(request, SIGNAL(signalUpdateWidget()), ViewDispatcher::instance(), slot);
+}
+
+void NetworkController::linkRefresh(HTTPRequest *request, bool fromRefresh)
+{
+    if (fromRefresh)
+        connect(request, &HTTPRequest::finished, m_refreshThread, &RefreshThread::refreshRequestFinished);
+}
+
+void NetworkController::sendCustomListRequest(bool fromRefresh)
+{
+    qDebug() << " NetworkController::sendCustomListRequest.start";
+    auto *request = new CustomListRequest(fromRefresh);
+    connectToDispatcher(request, SLOT(updateWidget()));
+    linkRefresh(request, fromRefresh);
+    qDebug() << " NetworkController::sendCustomListRequest.handler->sendRequest(request)";
+    m_handler->sendRequest(request);
+    qDebug() << " NetworkController::sendCustomListRequest.handler->sendRequest(request).end";
+}
+
+void NetworkController::sendMoversRequest(int market, bool fromRefresh)
+{
+    auto *request = new MoversRequest(market, fromRefresh);
+    connectToDispatcher(request, SLOT(updateWidget()));
+    linkRefresh(request, fromRefresh);
+    m_handler->sendRequest(request);
+}
+
+void NetworkController::sendIndicesRequest(bool fromRefresh)
+{
+    auto *request = new IndicesRequest(fromRefresh);
+    connectToDispatcher(request, SLOT(updateWidget()));
+    linkRefresh(request, fromRefresh);
+    m_handler->sendRequest(request);
+}
+
+void NetworkController::sendCurrenciesRequest(bool fromRefresh)
+{
+    auto *request = new CurrenciesRequest(fromRefresh);
+    connectToDispatcher(request, SLOT(updateWidget()));
+    linkRefresh(request, fromRefresh);
+    m_handler->sendRequest(request);
+}
+
+void NetworkController::sendSearchRequest(const QString &text, bool counterFlag)
+{
+    auto *request = new SearchRequest(text, counterFlag);
+    connectToDispatcher(request, SLOT(updateWidget()));
+    m_handler->sendRequest(request);
+}
+
+void NetworkController::sendNewsListRequest(int market)
+{
+    auto *request = new NewsListRequest(market);
+    connectToDispatcher(request, SLOT(updateWidget()));
+    m_handler->sendRequest(request);
+}
+
+void NetworkController::sendNewsListRequest(const QString &isin)
+{
+    auto *request = new NewsListRequest(isin);
+    connectToDispatcher(request, SLOT(updateWidget()));
+    m_handler->sendRequest(request);
+}
+
+void NetworkController::sendNewsContentRequest(const QString &id)
+{
+    auto *request = new NewsContentRequest(id);
+    connectToDispatcher(request, SLOT(updateNewsContentWidget()));
+    m_handler->sendRequest(request);
+}
+
+void NetworkController::sendChartRequest(bool forChartScreen, const QString &key, int width, int height,
+                                         int kind, const QString &frequency, const QString &period)
+{
+    auto *request = new ChartRequest(key, width, height, kind, frequency, period);
+    connectToDispatcher(request, forChartScreen ? SLOT(updateQuoteChartWidget())
+                                                : SLOT(updateQuoteDetailsWidgetGraph()));
+    m_handler->sendRequest(request);
+}
+
+void NetworkController::sendPageListRequest()
+{
+    m_handler->sendRequest(new PageListRequest);
+}
+
+void NetworkController::sendEditPersonalPageRequest(bool remove, const QString &folder, const QString &page,
+                                                    const QString &key)
+{
+    m_handler->sendRequest(new EditPersonalPageRequest(remove, folder, page, key));
+}
+
+void NetworkController::sendFeedbackRequest(bool loggedIn, const QString &email, const QString &feedback)
+{
+    m_handler->sendRequest(new FeedbackRequest(loggedIn, email, feedback));
+}
+
+void NetworkController::sendVersionMessageRequest()
+{
+    auto *request = new VersionMessageRequest;
+    connect(request, &VersionMessageRequest::showVersionMessageWidget, GUIController::instance(),
+            &GUIController::showVersionMessageWidget);
+    m_handler->sendRequest(request);
+}
+
+void NetworkController::sendMobileIDRequest()
+{
+    m_handler->sendRequest(new MobileIDRequest);
+}
+
+void NetworkController::sendMobileStatsRequest()
+{
+    m_handler->sendRequest(new MobileStatsRequest);
+}
+
+void NetworkController::registerDevice()
+{
+    const QString mobileId = Settings::instance()->getMobileId();
+    if (mobileId.isEmpty() || mobileId == QLatin1String("0")) {
+        qDebug() << "Get new mobile ID";
+        sendMobileIDRequest();
+        return;
+    }
+    qDebug() << "Send mobile stats and version message";
+    sendMobileStatsRequest();
+    sendVersionMessageRequest();
+}
+
+void NetworkController::updateLastRefresh(int tab)
+{
+    QMutexLocker locker(&m_lastRefreshLock);
+    m_lastRefresh.insert(tab, QTime::currentTime());
+}
+
+QString NetworkController::getLastRefresh(int tab) const
+{
+    QMutexLocker locker(&m_lastRefreshLock);
+    const auto it = m_lastRefresh.constFind(tab);
+    if (it == m_lastRefresh.constEnd())
+        return QStringLiteral(" - ");
+    return it->toString(QStringLiteral("HH:mm:ss"));
+}
+
+void NetworkController::startRefresh(int tab)
+{
+    auto *settings = Settings::instance();
+    const int interval = int(settings->getWifiRefreshFrequence());
+    m_refreshThread->setTab(tab);
+    m_refreshThread->setInterval(interval);
+    if (settings->getAutoRefreshActive() && interval != 0 &&
+        CredentialHolder::instance()->status() != CredentialHolder::NoKey) {
+        m_refreshThread->wakeAll();
+        if (!m_refreshThread->isRunning())
+            m_refreshThread->start(QThread::InheritPriority);
+        return;
+    }
+    m_refreshThread->stop();
+    if (!m_refreshThread->isRunning()) {
+        // The first screen still gets its data: one cycle runs, then the loop waits for a wake-up.
+        m_refreshThread->addSkipWait();
+        m_refreshThread->start(QThread::InheritPriority);
+    }
+}
+
+void NetworkController::stopRefresh()
+{
+    m_refreshThread->stop();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QTime>
+#include <QWaitCondition>
+
+class HTTPRequest;
+class HTTPRequestForGUIObject;
+class HTTPRequestHandler;
+class RefreshThread;
+
+// The facade through which screens, start-up and the refresh thread ask for data: one operation per kind
+// of request, each creating the request, wiring its signals and handing it to the handler. Requests live
+// in the thread that called the operation.
+class NetworkController final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NetworkController)
+
+public:
+    explicit NetworkController(QObject *parent = nullptr);
+    ~NetworkController() override;
+    static NetworkController *instance();
+
+    HTTPRequestHandler *handler() const { return m_handler; }
+
+    void sendCustomListRequest(bool fromRefresh);
+    void sendMoversRequest(int market, bool fromRefresh);
+    void sendIndicesRequest(bool fromRefresh);
+    void sendCurrenciesRequest(bool fromRefresh);
+    void sendSearchRequest(const QString &text, bool counterFlag);
+    void sendNewsListRequest(int market);
+    void sendNewsListRequest(const QString &isin);
+    void sendNewsContentRequest(const QString &id);
+    // kind: 0 the small chart of the details screen, 1 chart screen portrait, 2 landscape.
+    void sendChartRequest(bool forChartScreen, const QString &key, int width, int height, int kind,
+                          const QString &frequency, const QString &period);
+    void sendPageListRequest();
+    void sendEditPersonalPageRequest(bool remove, const QString &folder, const QString &page,
+                                     const QString &key);
+    void sendFeedbackRequest(bool loggedIn, const QString &email, const QString &feedback);
+    void sendVersionMessageRequest();
+    void sendMobileIDRequest();
+    void sendMobileStatsRequest();
+
+    // The start-up decision: register the device, or report statistics and fetch the version message.
+    void registerDevice();
+
+    void updateLastRefresh(int tab);
+    // "HH:mm:ss", or " - " when the tab never refreshed.
+    QString getLastRefresh(int tab) const;
+
+    void startRefresh(int tab);
+    void stopRefresh();
+
+private:
+    void connectToDispatcher(HTTPRequestForGUIObject *request, const char *slot);
+    void linkRefresh(HTTPRequest *request, bool fromRefresh);
+
+    HTTPRequestHandler *m_handler = nullptr;
+    RefreshThread *m_refreshThread = nullptr;
+    QMutex m_refreshMutex;
+    QWaitCondition m_refreshCondition;
+    mutable QMutex m_lastRefreshLock;
+    QHash<int, QTime> m_lastRefresh;
+};

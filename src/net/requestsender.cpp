@@ -1,0 +1,274 @@
+#include "requestsender.h"
+
+#include "credentialholder.h"
+#include "httprequest.h"
+#include "httprequesthandler.h"
+#include "networkconfiguration.h"
+#include "settings.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslError>
+#include <QSysInfo>
+#include <QThreadStorage>
+
+namespace {
+
+// True when url is on the configured authority ("host" or "host:port"); a missing port is the scheme's.
+bool isAuthority(const QUrl &url, const QString &authority)
+{
+    if (authority.isEmpty())
+        return false;
+    QUrl configured;
+    configured.setAuthority(authority);
+    const int defaultPort = url.scheme() == QLatin1String("https") ? 443 : 80;
+    return url.host().compare(configured.host(), Qt::CaseInsensitive) == 0 &&
+           url.port(defaultPort) == configured.port(defaultPort);
+}
+
+// System authorities plus the configured PEM file, read once per file name.
+QList<QSslCertificate> trustedAuthorities(const QString &pemFile)
+{
+    static QMutex lock;
+    static QString loadedFile;
+    static QList<QSslCertificate> authorities;
+    static bool loaded = false;
+    QMutexLocker locker(&lock);
+    if (!loaded || loadedFile != pemFile) {
+        authorities = QSslConfiguration::systemCaCertificates();
+        if (!pemFile.isEmpty()) {
+            const auto extra = QSslCertificate::fromPath(pemFile, QSsl::Pem);
+            if (extra.isEmpty())
+                qWarning().noquote() << "RequestSender: no certificate authority read from" << pemFile;
+            authorities += extra;
+        }
+        loadedFile = pemFile;
+        loaded = true;
+    }
+    return authorities;
+}
+
+int legacyError(QNetworkReply::NetworkError error, int statusCode)
+{
+    switch (error) {
+    case QNetworkReply::NoError:
+        return RequestSender::NoError;
+    case QNetworkReply::HostNotFoundError:
+        return RequestSender::HostNotFound;
+    case QNetworkReply::ConnectionRefusedError:
+        return RequestSender::ConnectionRefused;
+    case QNetworkReply::RemoteHostClosedError:
+        return RequestSender::UnexpectedClose;
+    case QNetworkReply::ProtocolFailure:
+        return RequestSender::InvalidResponseHeader;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return RequestSender::Aborted;
+    case QNetworkReply::AuthenticationRequiredError:
+        return RequestSender::AuthenticationRequired;
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return RequestSender::ProxyAuthenticationRequired;
+    default:
+        break;
+    }
+    // An answer with an HTTP status other than 200 is no transport error: the status tells it.
+    const bool httpLevel =
+        (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+        (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    return httpLevel && statusCode > 0 ? RequestSender::NoError : RequestSender::UnknownError;
+}
+
+} // namespace
+
+RequestSender::RequestSender(HTTPRequest *request) : m_request(request)
+{
+}
+
+RequestSender::~RequestSender() = default;
+
+bool RequestSender::send(HTTPRequestHandler *handler, HTTPRequest *request)
+{
+    if (!NetworkConfiguration::instance()->isNetworkAvailable()) {
+        qDebug() << "Cancel download because there is no network";
+        return false;
+    }
+    auto *sender = new RequestSender(request);
+    sender->m_handler = handler;
+    sender->doSend();
+    return true;
+}
+
+QByteArray RequestSender::userAgent()
+{
+    QString os = QSysInfo::productVersion();
+    if (os.isEmpty() || os == QLatin1String("unknown"))
+        os = QStringLiteral("1.0");
+    return QStringLiteral("Zivod/%1 Qt/%2 Calvento/%3")
+        .arg(os, QString::fromLatin1(qVersion()), QLatin1String(ApplicationVersion))
+        .toUtf8();
+}
+
+QNetworkAccessManager *RequestSender::networkAccessManager()
+{
+    static QThreadStorage<QNetworkAccessManager *> managers;
+    if (!managers.hasLocalData()) {
+        auto *manager = new QNetworkAccessManager;
+        // Redirects are ours: Qt's own handling would forward Authorization and Cookie to any host.
+        manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        managers.setLocalData(manager);
+    }
+    return managers.localData();
+}
+
+QNetworkRequest RequestSender::buildRequest(const QUrl &url) const
+{
+    auto *settings = Settings::instance();
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // No cookie jar and no credential cache: both would carry secrets beyond the rules below.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    const int timeout = settings->timeoutSeconds();
+    if (timeout > 0)
+        request.setTransferTimeout(timeout * 1000);
+
+    const bool https = url.scheme() == QLatin1String("https");
+    if (https) {
+        auto tls = QSslConfiguration::defaultConfiguration();
+        tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        tls.setCaCertificates(trustedAuthorities(settings->caCertificates()));
+        request.setSslConfiguration(tls);
+    }
+
+    QString host = url.host(QUrl::FullyEncoded);
+    if (host.contains(QLatin1Char(':')))
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    request.setRawHeader("Host", host.toUtf8());
+    request.setRawHeader("User-Agent", userAgent());
+
+    auto *holder = CredentialHolder::instance();
+    if (!https && isAuthority(url, settings->quoteHost()))
+        request.setRawHeader("Cookie", "big5=" + holder->big5().toUtf8());
+
+    const QStringList credentials = m_request->getCredentials();
+    if (credentials.size() == 2 && https &&
+        (isAuthority(url, settings->secureHost()) || isAuthority(url, settings->quoteHostTls()))) {
+        const QByteArray pair = credentials.at(0).toUtf8() + ':' + credentials.at(1).toUtf8();
+        request.setRawHeader("Authorization", "Basic " + pair.toBase64());
+    }
+    return request;
+}
+
+void RequestSender::doSend()
+{
+    qDebug() << "RequestSender::doSend";
+    m_url = QUrl(m_request->effectiveUrl(), QUrl::TolerantMode);
+    if (m_url.path().isEmpty())
+        m_url.setPath(QStringLiteral("/"));
+    const int method = m_request->effectiveMethod();
+    QNetworkRequest request = buildRequest(m_url);
+    auto *manager = networkAccessManager();
+    if (method == HTTPRequest::Get) {
+        m_reply = manager->get(request);
+    } else if (method == HTTPRequest::Post) {
+        const QByteArray body = m_request->effectiveData();
+        request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+        request.setRawHeader("Content-Length", QByteArray::number(body.size()));
+        m_reply = manager->post(request, body);
+    } else {
+        m_reply = manager->sendCustomRequest(request, "POST");
+    }
+    connect(m_reply, &QNetworkReply::readyRead, this, &RequestSender::readBody);
+    connect(m_reply, &QNetworkReply::finished, this, &RequestSender::finishRequest);
+    connect(m_reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
+        for (const auto &error : errors)
+            qWarning().noquote() << "RequestSender::sslErrors:" << error.errorString();
+    });
+}
+
+void RequestSender::readBody()
+{
+    if (m_tooLarge)
+        return;
+    m_buffer += m_reply->readAll();
+    if (m_buffer.size() > MaxBodySize) {
+        m_tooLarge = true;
+        m_buffer.clear();
+        qWarning() << "RequestSender: answer larger than" << MaxBodySize << "bytes, aborted";
+        m_reply->abort();
+    }
+}
+
+void RequestSender::finishRequest()
+{
+    readBody();
+    const auto networkError = m_reply->error();
+    const int statusCode = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    qDebug() << "RequestSender::finishRequest:" << (networkError != QNetworkReply::NoError);
+
+    if (!m_request) {
+        done(false);
+        return;
+    }
+    if (m_tooLarge) {
+        fail(Aborted, QStringLiteral("Answer larger than 16 MiB"), statusCode);
+        return;
+    }
+    if (statusCode >= 300 && statusCode <= 399 && legacyError(networkError, statusCode) == NoError) {
+        const QByteArray location = m_reply->rawHeader("Location");
+        if (location.isEmpty()) {
+            fail(InvalidResponseHeader, QStringLiteral("Redirect without Location"), statusCode);
+            return;
+        }
+        const QUrl target = m_url.resolved(QUrl::fromEncoded(location));
+        if (target.scheme() != QLatin1String("http") && target.scheme() != QLatin1String("https")) {
+            fail(UnknownError, QStringLiteral("Redirect to an unsupported scheme"), statusCode);
+            return;
+        }
+        if (m_request->redirectCount() >= MaxRedirects) {
+            fail(UnknownError, QStringLiteral("Too many redirects"), statusCode);
+            return;
+        }
+        m_redirected = true;
+        m_request->setUrl(QString::fromUtf8(target.toEncoded()));
+        m_handler->sendRequest(m_request);
+        done(false);
+        return;
+    }
+
+    int error = legacyError(networkError, statusCode);
+    if (error == UnexpectedClose) {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_buffer.size())
+            error = WrongContentLength;
+    }
+    const QString errorString = networkError == QNetworkReply::NoError ? QString() : m_reply->errorString();
+    m_request->handleResponse(error, errorString, statusCode, m_buffer);
+    done(true);
+}
+
+void RequestSender::fail(int error, const QString &errorString, int statusCode)
+{
+    qWarning().noquote() << "RequestSender:" << errorString;
+    m_request->handleResponse(error, errorString, statusCode, QByteArray());
+    done(true);
+}
+
+void RequestSender::done(bool releaseRequest)
+{
+    if (m_request && m_handler)
+        m_handler->requestFinished(m_request, releaseRequest && !m_redirected);
+    m_reply->deleteLater();
+    deleteLater();
+}

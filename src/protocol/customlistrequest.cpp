@@ -1,0 +1,55 @@
+#include "customlistrequest.h"
+
+#include "dataprovider.h"
+#include "endpointcatalogue.h"
+#include "networkcontroller.h"
+#include "quotelist.h"
+#include "quoteparser.h"
+#include "settings.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+CustomListRequest::CustomListRequest(bool fromRefresh, QObject *parent) : HTTPRequestForGUIObject(parent)
+{
+    setFromRefresh(fromRefresh);
+}
+
+QString CustomListRequest::getUrl() const
+{
+    return EndpointCatalogue::instance()->customListUrl(fromRefresh());
+}
+
+void CustomListRequest::requestSuccess(const QByteArray &body)
+{
+    qDebug() << "CustomListRequest::requestSuccess().";
+    QuoteParser parser;
+    qDebug() << "CustomListRequest::requestSuccess().beforeSetTabWidget()";
+    parser.setSortingContext(1, 2);
+    qDebug() << "CustomListRequest::requestSuccess().afterSetTabWidget()";
+    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    qDebug() << "CustomListRequest::requestSuccess().afterGetQuoteList()" << (list ? "NOTNULL" : "NULL");
+    if (!parser.parse(AbstractParser::textFromBody(body), list))
+        return;
+    qDebug() << "CustomListRequest::requestSuccess().Parse success";
+
+    auto *settings = Settings::instance();
+    if (settings->getSendSmiRequest()) {
+        // The first start's selection becomes the local watch list, in the order shown.
+        QStringList keys;
+        {
+            QMutexLocker locker(list);
+            for (int i = 0; i < list->size(); ++i) {
+                if (const Quote *quote = list->data(i))
+                    keys << quote->key();
+            }
+        }
+        settings->setLocalListQuoteKeys(keys);
+        settings->setSendSmiRequest(false);
+        settings->saveAll();
+    }
+    qDebug() << "CustomListRequest::requestSuccess().updateLastRefresh";
+    NetworkController::instance()->updateLastRefresh(1);
+    qDebug() << "CustomListRequest::requestSuccess().signalUpdateWidget";
+    Q_EMIT signalUpdateWidget();
+}

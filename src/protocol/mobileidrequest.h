@@ -1,0 +1,16 @@
+#pragma once
+
+#include "httprequest.h"
+
+// Registers the device; the answer, as it is, becomes the mobile id.
+class MobileIDRequest final : public HTTPRequest
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MobileIDRequest)
+
+public:
+    explicit MobileIDRequest(QObject *parent = nullptr);
+
+    QString getUrl() const override;
+    void requestSuccess(const QByteArray &body) override;
+};

@@ -1,0 +1,21 @@
+#include "mobilestatsrequest.h"
+
+#include "endpointcatalogue.h"
+#include "pipeparser.h"
+
+#include <QDebug>
+
+MobileStatsRequest::MobileStatsRequest(QObject *parent) : HTTPRequest(parent)
+{
+}
+
+QString MobileStatsRequest::getUrl() const
+{
+    return EndpointCatalogue::instance()->mobileStatsUrl();
+}
+
+void MobileStatsRequest::requestSuccess(const QByteArray &body)
+{
+    qDebug().noquote() << "MobileStats:"
+                       << QLatin1Char('"') + PipeParser::textFromBody(body) + QLatin1Char('"');
+}

@@ -1,0 +1,43 @@
+#include "newslistrequest.h"
+
+#include "dataprovider.h"
+#include "endpointcatalogue.h"
+#include "networkcontroller.h"
+#include "newslist.h"
+#include "newsparser.h"
+
+NewsListRequest::NewsListRequest(int market, QObject *parent)
+    : HTTPRequestForGUIObject(parent), m_isin(QLatin1String(MarketMarker)), m_market(market)
+{
+}
+
+NewsListRequest::NewsListRequest(const QString &isin, QObject *parent)
+    : HTTPRequestForGUIObject(parent), m_isin(isin)
+{
+}
+
+QString NewsListRequest::getUrl() const
+{
+    auto *catalogue = EndpointCatalogue::instance();
+    if (m_isin == QLatin1String(MarketMarker))
+        return catalogue->marketNewsUrl(m_market);
+    return catalogue->instrumentNewsUrl(m_isin);
+}
+
+void NewsListRequest::requestSuccess(const QByteArray &body)
+{
+    auto *provider = DataProvider::instance();
+    const bool byMarket = m_isin == QLatin1String(MarketMarker);
+    NewsList *list = byMarket ? provider->getNewsList(m_market) : provider->getNewsList(m_isin);
+    if (!list) {
+        list = new NewsList;
+        if (byMarket)
+            provider->setNewsList(m_market, list);
+        else
+            provider->setNewsList(m_isin, list);
+    }
+    if (!NewsParser().parse(body, list, false))
+        return;
+    NetworkController::instance()->updateLastRefresh(2);
+    Q_EMIT signalUpdateWidget();
+}

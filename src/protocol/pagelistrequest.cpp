@@ -1,0 +1,17 @@
+#include "pagelistrequest.h"
+
+#include "endpointcatalogue.h"
+#include "guicontroller.h"
+#include "pagelistparser.h"
+
+PageListRequest::PageListRequest(QObject *parent)
+    : HTTPRequest(EndpointCatalogue::instance()->pageListUrl(), Get, QString(), parent)
+{
+}
+
+void PageListRequest::requestSuccess(const QByteArray &body)
+{
+    PageListParser parser;
+    parser.parse(PipeParser::textFromBody(body));
+    GUIController::instance()->showSelectPageWidget(parser.pages());
+}

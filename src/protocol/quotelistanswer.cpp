@@ -1,0 +1,12 @@
+#include "quotelistanswer.h"
+
+#include "dataprovider.h"
+#include "quoteparser.h"
+
+bool QuoteListAnswer::parse(const QByteArray &body, int sortTab, int listId)
+{
+    QuoteParser parser;
+    parser.setSortingContext(sortTab, listId);
+    QuoteList *list = DataProvider::instance()->getQuoteList(listId);
+    return parser.parse(AbstractParser::textFromBody(body), list);
+}
