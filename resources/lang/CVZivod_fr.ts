@@ -1,0 +1,609 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackWidget</name>
+    <message>
+        <source>abroad</source>
+        <translation>Depuis l'étranger</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>contact_us</source>
+        <translation>Contactez-nous :</translation>
+    </message>
+    <message>
+        <source>fail_to_send_feedback</source>
+        <translation>L'envoi de votre avis a échoué</translation>
+    </message>
+    <message>
+        <source>feedback_sent_successfully</source>
+        <translation>Votre avis a bien été envoyé</translation>
+    </message>
+    <message>
+        <source>info_feedback</source>
+        <translation>Votre avis nous aide à améliorer cette application. Merci de votre aide !</translation>
+    </message>
+    <message>
+        <source>send_feedback</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>your_email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>your_feedback</source>
+        <translation>Votre avis</translation>
+    </message>
+</context>
+<context>
+    <name>FlickableListWidget</name>
+    <message>
+        <source>list_is_empty</source>
+        <translation>Liste vide</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>HoldMenuListWidget</name>
+    <message>
+        <source>latest_news</source>
+        <translation>Actualités</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>cvtext</source>
+        <translation>Où que vous soyez et quand vous le souhaitez, cette plateforme financière réunit analyses et informations pour vous garder en contact permanent avec les marchés.</translation>
+    </message>
+    <message>
+        <source>feedback</source>
+        <translation>Votre avis</translation>
+    </message>
+    <message>
+        <source>whatsnew</source>
+        <translation>&lt;b&gt;Version 2.1.3&lt;/b&gt;&lt;ul&gt;&lt;li&gt;Démarrage plus rapide sur un réseau lent&lt;/li&gt;&lt;li&gt;La clé d'accès est conservée en sécurité pendant 30 jours&lt;/li&gt;&lt;li&gt;Petites corrections dans les écrans des actualités&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Version 2.1&lt;/b&gt;&lt;ul&gt;&lt;li&gt;Pages personnelles : choisissez et modifiez vos listes conservées à la banque&lt;/li&gt;&lt;li&gt;Saisie du code de niveau 3 lors de la connexion&lt;/li&gt;&lt;li&gt;Nouveaux marchés pour les actualités et les plus fortes variations&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Version 2.0&lt;/b&gt;&lt;ul&gt;&lt;li&gt;Cours en temps réel (SIX) pour les clients connectés&lt;/li&gt;&lt;li&gt;Actualisation automatique avec un intervalle au choix&lt;/li&gt;&lt;li&gt;Graphiques intrajournaliers de chaque titre&lt;/li&gt;&lt;/ul&gt;&lt;b&gt;Version 1.0&lt;/b&gt;&lt;ul&gt;&lt;li&gt;Liste de suivi, indices, devises et plus fortes variations&lt;/li&gt;&lt;li&gt;Actualités financières avec l'article complet&lt;/li&gt;&lt;li&gt;Recherche dans la base de données des titres&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Level3Dialog</name>
+    <message>
+        <source>cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>level_3_message</source>
+        <translation>Veuillez saisir le code de la case</translation>
+    </message>
+    <message>
+        <source>level_3_message_end</source>
+        <translation>de votre carte</translation>
+    </message>
+</context>
+<context>
+    <name>LoginVC</name>
+    <message>
+        <source>loginpassword_missing</source>
+        <translation>Identifiant/mot de passe manquant</translation>
+    </message>
+    <message>
+        <source>wrong_level_3</source>
+        <translation>Votre code de niveau 3 est incorrect.</translation>
+    </message>
+    <message>
+        <source>wrong_login</source>
+        <translation>Votre identifiant ou votre mot de passe est incorrect, ou le service n'est pas disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWidget</name>
+    <message>
+        <source>loading</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>login_footer</source>
+        <translation>Votre identifiant et votre mot de passe servent uniquement à obtenir une clé d'accès au temps réel (SIX) ; ils ne sont pas enregistrés. Cette clé est conservée 30 jours sur votre Zivod ; passé ce délai, vous devez vous identifier à nouveau. Le bouton 'Déconnexion' annule la clé et vous ramène à la version en différé.</translation>
+    </message>
+    <message>
+        <source>login_header</source>
+        <translation>Veuillez vous identifier pour accéder au temps réel (SIX).</translation>
+    </message>
+    <message>
+        <source>loginpassword_missing</source>
+        <translation>Identifiant/mot de passe manquant</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>username</source>
+        <translation>Identifiant</translation>
+    </message>
+</context>
+<context>
+    <name>LogoutWidget</name>
+    <message>
+        <source>logout_header</source>
+        <translation>Après la déconnexion, les données seront différées de 15 minutes. Voulez-vous continuer ?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>austrian</source>
+        <translation>Autriche</translation>
+    </message>
+    <message>
+        <source>canadian</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>ch</source>
+        <translation>Suisse</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>euronext</source>
+        <translation>Euronext</translation>
+    </message>
+    <message>
+        <source>fr</source>
+        <translation>Euronext</translation>
+    </message>
+    <message>
+        <source>german</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>italian</source>
+        <translation>Italie</translation>
+    </message>
+    <message>
+        <source>scandinavian</source>
+        <translation>Scandinave</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>Suisse</translation>
+    </message>
+    <message>
+        <source>sk</source>
+        <translation>Scandinave</translation>
+    </message>
+    <message>
+        <source>us</source>
+        <translation>US</translation>
+    </message>
+</context>
+<context>
+    <name>MenuListWidget</name>
+    <message>
+        <source>Do you really want to restore the application?</source>
+        <translation>Voulez-vous vraiment réinitialiser l'application ?</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>show_hide_tabs</source>
+        <translation>Afficher/masquer les onglets</translation>
+    </message>
+    <message>
+        <source>sort_lastchange</source>
+        <translation>Trier par dernière variation</translation>
+    </message>
+    <message>
+        <source>sort_manual</source>
+        <translation>Trier manuellement</translation>
+    </message>
+    <message>
+        <source>sort_name</source>
+        <translation>Trier par nom</translation>
+    </message>
+    <message>
+        <source>sort_symbol</source>
+        <translation>Trier par symbole</translation>
+    </message>
+</context>
+<context>
+    <name>MoversWidget</name>
+    <message>
+        <source>market</source>
+        <translation>Marché</translation>
+    </message>
+</context>
+<context>
+    <name>NewsContentWidget</name>
+    <message>
+        <source>back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>NewsWidget</name>
+    <message>
+        <source>back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>market</source>
+        <translation>Marché</translation>
+    </message>
+</context>
+<context>
+    <name>PageListWidget</name>
+    <message>
+        <source>local</source>
+        <translation>Liste locale</translation>
+    </message>
+</context>
+<context>
+    <name>PageWidget</name>
+    <message>
+        <source>back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteChartMenuListWidget</name>
+    <message>
+        <source>all</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>five_years</source>
+        <translation>Cinq ans</translation>
+    </message>
+    <message>
+        <source>one_day</source>
+        <translation>Un jour</translation>
+    </message>
+    <message>
+        <source>one_month</source>
+        <translation>Un mois</translation>
+    </message>
+    <message>
+        <source>one_week</source>
+        <translation>Une semaine</translation>
+    </message>
+    <message>
+        <source>one_year</source>
+        <translation>Un an</translation>
+    </message>
+    <message>
+        <source>six_months</source>
+        <translation>Six mois</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteChartWidget</name>
+    <message>
+        <source>back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDetailsListDelegate</name>
+    <message>
+        <source>ask</source>
+        <translation>Offre</translation>
+    </message>
+    <message>
+        <source>ask_size</source>
+        <translation>Quantité offerte</translation>
+    </message>
+    <message>
+        <source>bid</source>
+        <translation>Demande</translation>
+    </message>
+    <message>
+        <source>bid_size</source>
+        <translation>Quantité demandée</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>Clôture</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>Plus haut du jour</translation>
+    </message>
+    <message>
+        <source>high52</source>
+        <translation>Plus haut sur 52 semaines</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>Plus bas du jour</translation>
+    </message>
+    <message>
+        <source>low52</source>
+        <translation>Plus bas sur 52 semaines</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>Volume</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDetailsMenuListWidget</name>
+    <message>
+        <source>add_this_title</source>
+        <translation>Ajouter ce titre</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>latest_news</source>
+        <translation>Actualités</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDetailsWidget</name>
+    <message>
+        <source>back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>no_network</source>
+        <translation>Pas de réseau</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteHoldMenuListWidget</name>
+    <message>
+        <source>menu_delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>menu_move_bottom</source>
+        <translation>Tout en bas</translation>
+    </message>
+    <message>
+        <source>menu_move_down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>menu_move_top</source>
+        <translation>Tout en haut</translation>
+    </message>
+    <message>
+        <source>menu_move_up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>remove_from_local_list</source>
+        <translation>Retirer %0 de la liste locale ?</translation>
+    </message>
+    <message>
+        <source>remove_from_personal_page</source>
+        <translation>Retirer %0 de la page personnelle ?</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteMenuListWidget</name>
+    <message>
+        <source>add_stock</source>
+        <translation>Ajouter un titre</translation>
+    </message>
+    <message>
+        <source>clear_list</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>reset_quotes</source>
+        <translation>Voulez-vous vraiment supprimer votre liste de cours ?</translation>
+    </message>
+    <message>
+        <source>reset_to_smi</source>
+        <translation>Rétablir le SMI</translation>
+    </message>
+    <message>
+        <source>restore_smi</source>
+        <translation>Voulez-vous vraiment rétablir la liste SMI ?</translation>
+    </message>
+    <message>
+        <source>select_a_page</source>
+        <translation>Choisir une page</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteWidget</name>
+    <message>
+        <source>refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+</context>
+<context>
+    <name>SearchWidget</name>
+    <message>
+        <source>refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>search_it</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPageWidget</name>
+    <message>
+        <source>back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>local_list</source>
+        <translation>Liste locale</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidget</name>
+    <message>
+        <source>_120</source>
+        <translation>2 minutes</translation>
+    </message>
+    <message>
+        <source>_15</source>
+        <translation>15 secondes</translation>
+    </message>
+    <message>
+        <source>_30</source>
+        <translation>30 secondes</translation>
+    </message>
+    <message>
+        <source>_300</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>_45</source>
+        <translation>45 secondes</translation>
+    </message>
+    <message>
+        <source>_60</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>_7</source>
+        <translation>7 secondes</translation>
+    </message>
+    <message>
+        <source>auto_update</source>
+        <translation>Mise à jour automatique</translation>
+    </message>
+    <message>
+        <source>currencies</source>
+        <translation>Devises</translation>
+    </message>
+    <message>
+        <source>customers_only</source>
+        <translation>Uniquement pour les clients connectés</translation>
+    </message>
+    <message>
+        <source>first_tab_active</source>
+        <translation>Page de démarrage</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Dernière</translation>
+    </message>
+    <message>
+        <source>listoptions</source>
+        <translation>Options générales</translation>
+    </message>
+    <message>
+        <source>multilingual</source>
+        <translation>Actualités : multilingues</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>refresh_interval</source>
+        <translation>Intervalle d'actualisation</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>Tout réinitialiser</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>Oui</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWidget</name>
+    <message>
+        <source>delayed</source>
+        <translation>Différé</translation>
+    </message>
+    <message>
+        <source>last_refresh</source>
+        <translation>Dernière actualisation</translation>
+    </message>
+    <message>
+        <source>local_restriction_text</source>
+        <translation>Cette application et les informations qu\'elle contient ne constituent ni une offre ni une invitation à utiliser les services de Calvento, qui sont destinés uniquement à une offre publique en Suisse. Ce service est réservé aux clients de Calvento.</translation>
+    </message>
+    <message>
+        <source>real_time</source>
+        <translation>Temps réel</translation>
+    </message>
+</context>
+<context>
+    <name>TabMenuDelegate</name>
+    <message>
+        <source>currencies</source>
+        <translation>Devises</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>search_it</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Réglages</translation>
+    </message>
+</context>
+<context>
+    <name>VersionMessageWidget</name>
+    <message>
+        <source>exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+</TS>
