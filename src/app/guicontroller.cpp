@@ -1,0 +1,172 @@
+#include "guicontroller.h"
+
+#include "iviewdispatcher.h"
+#include "networkconfiguration.h"
+#include "networkcontroller.h"
+#include "settings.h"
+
+#include <QCoreApplication>
+
+GUIController::GUIController(QObject *parent) : QObject(parent)
+{
+}
+
+GUIController::~GUIController() = default;
+
+GUIController *GUIController::instance()
+{
+    static GUIController *controller = new GUIController;
+    return controller;
+}
+
+void GUIController::setViewDispatcher(IViewDispatcher *dispatcher)
+{
+    m_viewDispatcher = dispatcher;
+}
+
+void GUIController::showMainWindow()
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->showMainWindow();
+}
+
+void GUIController::showWidget(int tab)
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->showTab(tab);
+    Settings *settings = Settings::instance();
+    settings->setLastTab(tab);
+    settings->saveLastTab();
+    NetworkController::instance()->startRefresh(tab);
+}
+
+int GUIController::startTab()
+{
+    const Settings *settings = Settings::instance();
+    const int start = settings->getStartTab();
+    return start != 0 ? start : settings->getLastTab();
+}
+
+void GUIController::showStartWidget()
+{
+    showWidget(startTab());
+}
+
+int GUIController::headerHeight() const
+{
+    return m_viewDispatcher ? m_viewDispatcher->headerHeight() : 0;
+}
+
+int GUIController::tabMenuHeight() const
+{
+    return m_viewDispatcher ? m_viewDispatcher->tabMenuHeight() : 0;
+}
+
+void GUIController::showTab(int tab)
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->showTab(tab);
+}
+
+void GUIController::goBack()
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->goBack();
+}
+
+void GUIController::updateWidget(WidgetEnum widget)
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->updateWidget(widget);
+}
+
+void GUIController::showQuoteDetailsWidget(uint list, uint index)
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->showQuoteDetailsWidget(list, index);
+}
+
+void GUIController::updateQuoteDetailsWidget(uint index)
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->updateQuoteDetailsWidget(index);
+}
+
+void GUIController::updateQuoteDetailsWidgetGraph()
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->updateQuoteDetailsWidgetGraph();
+}
+
+void GUIController::showQuoteChartWidget(uint list, uint index)
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->showQuoteChartWidget(list, index);
+}
+
+void GUIController::updateQuoteChartWidget()
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->updateQuoteChartWidget();
+}
+
+void GUIController::showNewsWidget(const Quote &quote)
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->showNewsWidget(quote);
+}
+
+void GUIController::showNewsContentWidget(const QString &article)
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->showNewsContentWidget(article);
+}
+
+void GUIController::updateNewsContentWidget()
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->updateNewsContentWidget();
+}
+
+void GUIController::showSelectPageWidget(const QList<Page> &pages)
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->showSelectPageWidget(pages);
+}
+
+bool GUIController::isTabMenuVisible() const
+{
+    return m_viewDispatcher && m_viewDispatcher->isTabMenuVisible();
+}
+
+void GUIController::toggleTabMenu()
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->toggleTabMenu();
+}
+
+void GUIController::refreshStatusWidget()
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->refreshStatusWidget();
+}
+
+void GUIController::setStatusWidgetText(const QString &text)
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->setStatusWidgetText(text);
+}
+
+void GUIController::showVersionMessageWidget(const QString &message, bool kill)
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->showVersionMessageWidget(message, kill);
+}
+
+void GUIController::close()
+{
+    NetworkController::instance()->stopRefresh();
+    Settings::instance()->saveAll();
+    NetworkConfiguration::instance()->closeSession();
+    QCoreApplication::exit(0);
+}

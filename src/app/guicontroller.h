@@ -1,0 +1,62 @@
+#pragma once
+
+#include "widgetenum.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class IViewDispatcher;
+class Page;
+class Quote;
+
+// The way non-GUI code asks for screens and for the application's end. All operations run on the GUI thread.
+class GUIController final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GUIController)
+
+public:
+    // Tests construct their own; the program uses instance().
+    explicit GUIController(QObject *parent = nullptr);
+    ~GUIController() override;
+
+    static GUIController *instance();
+
+    void setViewDispatcher(IViewDispatcher *dispatcher);
+    IViewDispatcher *viewDispatcher() const { return m_viewDispatcher; }
+
+    void showMainWindow();
+    // Switches to a tab, remembers it as the last tab (list tabs only) and starts its refresh.
+    void showWidget(int tab);
+    // The stored start tab, or the last tab when no start tab is set.
+    void showStartWidget();
+    static int startTab();
+
+    int headerHeight() const;
+    int tabMenuHeight() const;
+    void showTab(int tab);
+    void goBack();
+    void updateWidget(WidgetEnum widget);
+    void showQuoteDetailsWidget(uint list, uint index);
+    void updateQuoteDetailsWidget(uint index);
+    void updateQuoteDetailsWidgetGraph();
+    void showQuoteChartWidget(uint list, uint index);
+    void updateQuoteChartWidget();
+    void showNewsWidget(const Quote &quote);
+    void showNewsContentWidget(const QString &article);
+    void updateNewsContentWidget();
+    void showSelectPageWidget(const QList<Page> &pages);
+    bool isTabMenuVisible() const;
+    void toggleTabMenu();
+    void refreshStatusWidget();
+    void setStatusWidgetText(const QString &text);
+
+public Q_SLOTS:
+    void showVersionMessageWidget(const QString &message, bool kill);
+    // Stops the refresh, saves all settings, closes the network session and leaves the event loop with 0.
+    void close();
+
+private:
+    IViewDispatcher *m_viewDispatcher = nullptr;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+// Only a translation context for the texts of the login code.
+class Localization final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Localization)
+
+public:
+    using QObject::QObject;
+};

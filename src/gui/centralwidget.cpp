@@ -1,0 +1,105 @@
+#include "centralwidget.h"
+
+#include "confirmdialog.h"
+#include "guicontroller.h"
+#include "menudialog.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOption>
+
+CentralWidget::CentralWidget(QWidget *parent, bool hasButtons)
+    : QWidget(parent), m_menuDialog(new MenuDialog(this)), m_confirmDialog(new ConfirmDialog(this)),
+      m_hasButtons(hasButtons)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("CentralWidget"));
+    if (m_hasButtons) {
+        m_leftButton = new QPushButton(this);
+        m_leftButton->setObjectName(QStringLiteral("LeftButton"));
+        m_rightButton = new QPushButton(this);
+        m_rightButton->setObjectName(QStringLiteral("RightButton"));
+        connect(m_leftButton, &QPushButton::clicked, this, &CentralWidget::leftButtonClicked);
+        connect(m_rightButton, &QPushButton::clicked, this, &CentralWidget::rightButtonClicked);
+    }
+}
+
+CentralWidget::~CentralWidget() = default;
+
+void CentralWidget::hideMenu()
+{
+    m_menuDialog->hide();
+}
+
+bool CentralWidget::confirm(const QString &text)
+{
+    m_confirmDialog->setText(text);
+    m_confirmDialog->placeOn(this);
+    return m_confirmDialog->exec() == QDialog::Accepted;
+}
+
+int CentralWidget::getWidth() const
+{
+    return width();
+}
+
+int CentralWidget::getHeight() const
+{
+    return height();
+}
+
+void CentralWidget::refresh()
+{
+    qCritical() << "CENTRAL REFRESH";
+}
+
+void CentralWidget::layoutButtons()
+{
+    if (!m_hasButtons)
+        return;
+    const int h = qMax(m_leftButton->sizeHint().height(), m_rightButton->sizeHint().height());
+    const int half = width() / 2;
+    m_leftButton->setGeometry(0, height() - h, half, h);
+    m_rightButton->setGeometry(half, height() - h, half, h);
+}
+
+void CentralWidget::handleMenuButton()
+{
+    m_menuDialog->place();
+    m_menuDialog->show();
+}
+
+void CentralWidget::handleBackButton()
+{
+    GUIController::instance()->goBack();
+}
+
+void CentralWidget::leftButtonClicked()
+{
+}
+
+void CentralWidget::rightButtonClicked()
+{
+}
+
+void CentralWidget::paintEvent(QPaintEvent *)
+{
+    static const QPixmap background(QStringLiteral(":/images/background.png"));
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(0, 0, background);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void CentralWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_menuDialog->isVisible())
+        m_menuDialog->place();
+    if (m_confirmDialog->isVisible())
+        m_confirmDialog->placeOn(this);
+    layoutButtons();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+class ConfirmDialog;
+class MenuDialog;
+class QPushButton;
+
+// Base class of every screen: the background, the screen menu, the confirmation dialog and, for screens that
+// ask for them, a left and a right button along the bottom edge.
+class CentralWidget : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CentralWidget)
+
+public:
+    explicit CentralWidget(QWidget *parent = nullptr, bool hasButtons = false);
+    ~CentralWidget() override;
+
+    virtual void hideMenu();
+    // Runs the confirmation dialog with this text; true only when the user pressed Ok.
+    virtual bool confirm(const QString &text);
+    virtual int getWidth() const;
+    virtual int getHeight() const;
+    virtual void refresh();
+    virtual void layoutButtons();
+
+    MenuDialog *menuDialog() const { return m_menuDialog; }
+    ConfirmDialog *confirmDialog() const { return m_confirmDialog; }
+    QPushButton *leftButton() const { return m_leftButton; }
+    QPushButton *rightButton() const { return m_rightButton; }
+
+public Q_SLOTS:
+    void handleMenuButton();
+    void handleBackButton();
+    virtual void leftButtonClicked();
+    virtual void rightButtonClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    MenuDialog *m_menuDialog = nullptr;
+    ConfirmDialog *m_confirmDialog = nullptr;
+    bool m_hasButtons = false;
+    QPushButton *m_leftButton = nullptr;
+    QPushButton *m_rightButton = nullptr;
+};

@@ -1,0 +1,80 @@
+#include "holdmenulistwidget.h"
+
+#include "dataprovider.h"
+#include "endpointcatalogue.h"
+#include "guicontroller.h"
+#include "quote.h"
+#include "quotelist.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QUrl>
+
+HoldMenuListWidget::HoldMenuListWidget(CentralWidget *screen, int listId, QWidget *parent)
+    : MenuListWidget(screen, 0, listId, parent)
+{
+}
+
+HoldMenuListWidget::~HoldMenuListWidget() = default;
+
+void HoldMenuListWidget::rebuild(uint index)
+{
+    m_heldIndex = index;
+    clearEntries();
+    Quote quote;
+    if (!heldQuote(quote))
+        return;
+    if (quote.isTradable())
+        addEntry(TradeIt, tr("Trade it"));
+    addEntry(LatestNews, tr("latest_news"));
+}
+
+bool HoldMenuListWidget::heldQuote(Quote &quote) const
+{
+    QuoteList *list = DataProvider::instance()->getQuoteList(listId());
+    return list && list->copyDataTo(int(m_heldIndex), quote);
+}
+
+bool HoldMenuListWidget::openTradePage(const Quote &quote)
+{
+    const QUrl url(
+        EndpointCatalogue::instance()->tradingUrl(quote.isin(), quote.currency(), quote.exchangeId()));
+    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) {
+        qWarning() << "[HoldMenu]: Not opening a link of scheme" << url.scheme();
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+void HoldMenuListWidget::handleMenuClick(uint index)
+{
+    const Menu *menu = entry(index);
+    if (!menu)
+        return;
+    if (menu->action() != LatestNews && menu->action() != TradeIt) {
+        executeAction(index);
+        return;
+    }
+    Quote quote;
+    if (heldQuote(quote))
+        handleMenuClick(index, quote);
+}
+
+void HoldMenuListWidget::handleMenuClick(uint index, const Quote &quote)
+{
+    const Menu *menu = entry(index);
+    if (!menu)
+        return;
+    switch (menu->action()) {
+    case LatestNews:
+        GUIController::instance()->showNewsWidget(quote);
+        break;
+    case TradeIt:
+        if (quote.isTradable())
+            openTradePage(quote);
+        break;
+    default:
+        qCritical() << "[HoldMenu]: Invalid Menu Action";
+        break;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "widgetenum.h"
+
+#include <QList>
+#include <QString>
+
+class Page;
+class Quote;
+
+// What the rest of the program may ask of the screen frame; held by the GUI controller.
+class IViewDispatcher
+{
+public:
+    virtual ~IViewDispatcher() = default;
+
+    virtual void showMainWindow() = 0;
+    virtual int headerHeight() const = 0;
+    virtual int tabMenuHeight() const = 0;
+    virtual void showTab(int tab) = 0;
+    virtual void goBack() = 0;
+    virtual void updateWidget(WidgetEnum widget) = 0;
+    virtual void showQuoteDetailsWidget(uint list, uint index) = 0;
+    virtual void updateQuoteDetailsWidget(uint index) = 0;
+    virtual void updateQuoteDetailsWidgetGraph() = 0;
+    virtual void showQuoteChartWidget(uint list, uint index) = 0;
+    virtual void updateQuoteChartWidget() = 0;
+    virtual void showNewsWidget(const Quote &quote) = 0;
+    virtual void showNewsContentWidget(const QString &article) = 0;
+    virtual void updateNewsContentWidget() = 0;
+    virtual void showVersionMessageWidget(const QString &message, bool kill) = 0;
+    virtual void showSelectPageWidget(const QList<Page> &pages) = 0;
+    virtual bool isTabMenuVisible() const = 0;
+    virtual void toggleTabMenu() = 0;
+    virtual void refreshStatusWidget() = 0;
+    virtual void setStatusWidgetText(const QString &text) = 0;
+};

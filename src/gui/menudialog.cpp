@@ -1,0 +1,93 @@
+#include "menudialog.h"
+
+#include "centralwidget.h"
+#include "guicontroller.h"
+#include "menulistwidget.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+MenuDialog::MenuDialog(CentralWidget *screen)
+    : QWidget(screen, Qt::Popup | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint), m_screen(screen)
+{
+    setObjectName(QStringLiteral("MenuDialog"));
+    setStyleSheet(QStringLiteral("MenuDialog{\n\tbackground-color: rgb(203, 203, 203);\n}"));
+}
+
+MenuDialog::~MenuDialog()
+{
+    if (m_menuList)
+        m_menuList->deleteLater();
+}
+
+void MenuDialog::setMenuList(MenuListWidget *list)
+{
+    m_menuList = list;
+    if (!list)
+        return;
+    list->setParent(this);
+    // The entry's action runs first, then the dialog closes.
+    connect(list, qOverload<uint>(&FlickableListWidget::simpleClicked), list,
+            &MenuListWidget::handleMenuClick);
+    connect(list, qOverload<uint>(&FlickableListWidget::simpleClicked), this, &MenuDialog::handleMenuClick);
+    list->setGeometry(rect().adjusted(1, 1, -1, -1));
+}
+
+int MenuDialog::availableHeight() const
+{
+    GUIController *controller = GUIController::instance();
+    int height = m_screen ? m_screen->getHeight() : 0;
+    if (controller->viewDispatcher() && controller->isTabMenuVisible())
+        height += controller->tabMenuHeight();
+    return height;
+}
+
+QSize MenuDialog::preferredSize() const
+{
+    const int screenWidth = m_screen ? m_screen->getWidth() : 0;
+    const int listWidth = m_menuList ? m_menuList->preferredWidth() : 0;
+    const int entries = m_menuList ? m_menuList->rowCount() : 0;
+    return {qMin(qMax(MinimumWidth, listWidth), screenWidth),
+            qMin(entries * EntryHeight + 10, availableHeight())};
+}
+
+QRect MenuDialog::preferredGeometry() const
+{
+    const QSize size = preferredSize();
+    return {QPoint(0, availableHeight() + 50 - size.height()), size};
+}
+
+void MenuDialog::place()
+{
+    const QRect geometry = preferredGeometry();
+    const QWidget *window = m_screen ? m_screen->window() : nullptr;
+    const QPoint origin = window ? window->mapToGlobal(QPoint(0, 0)) : QPoint();
+    setGeometry(geometry.translated(origin));
+}
+
+void MenuDialog::handleMenuClick(uint)
+{
+    close();
+}
+
+void MenuDialog::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_menuList)
+        m_menuList->setGeometry(rect().adjusted(1, 1, -1, -1));
+}
+
+void MenuDialog::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+MenuListWidget *MenuDialog::menuList() const
+{
+    return m_menuList;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class CentralWidget;
+class MenuListWidget;
+
+// The popup that holds a screen's menu above its buttons; a tap on an entry runs it and closes the popup.
+class MenuDialog : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MenuDialog)
+
+public:
+    static constexpr int MinimumWidth = 200;
+    static constexpr int EntryHeight = 40;
+
+    explicit MenuDialog(CentralWidget *screen);
+    ~MenuDialog() override;
+
+    void setMenuList(MenuListWidget *list);
+    MenuListWidget *menuList() const;
+    CentralWidget *screen() const { return m_screen; }
+
+    virtual QSize preferredSize() const;
+    // The dialog's rectangle in the coordinates of the main window.
+    virtual QRect preferredGeometry() const;
+    // Moves the dialog to its place on the screen.
+    void place();
+
+public Q_SLOTS:
+    void handleMenuClick(uint index);
+
+protected:
+    // The screen's height plus the tab bar's height while the tab bar is shown.
+    int availableHeight() const;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    CentralWidget *m_screen;
+    QPointer<MenuListWidget> m_menuList;
+};

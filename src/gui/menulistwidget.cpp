@@ -1,0 +1,127 @@
+#include "menulistwidget.h"
+
+#include "centralwidget.h"
+#include "dataprovider.h"
+#include "guicontroller.h"
+#include "menudelegate.h"
+#include "quotelist.h"
+#include "settings.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+MenuListWidget::MenuListWidget(CentralWidget *screen, int menuNumber, int listId, QWidget *parent)
+    : FlickableListWidget(parent), m_screen(screen), m_menuNumber(menuNumber), m_listId(listId),
+      m_list(std::make_unique<List<Menu>>()), m_delegate(std::make_unique<MenuDelegate>(m_list.get()))
+{
+    setDelegate(m_delegate.get());
+}
+
+MenuListWidget::~MenuListWidget()
+{
+    setDelegate(nullptr);
+}
+
+int MenuListWidget::preferredWidth() const
+{
+    return m_delegate->preferredWidth();
+}
+
+void MenuListWidget::addEntry(int action, const QString &title, const QString &iconPath, bool separator)
+{
+    m_list->append(new Menu(action, title, iconPath, separator));
+    updateList();
+}
+
+void MenuListWidget::addDefaultEntries()
+{
+    addEntry(ShowHideTabs, tr("show_hide_tabs"), QString(), true);
+    addEntry(Info, tr("info"));
+    addEntry(Exit, tr("exit"), QString(), true);
+}
+
+void MenuListWidget::clearEntries()
+{
+    m_list->clear();
+    updateList();
+}
+
+void MenuListWidget::markSortEntries()
+{
+    const int attribute = Settings::instance()->getSortAttribute(m_menuNumber);
+    QMutexLocker locker(m_list.get());
+    for (int i = 0; i < m_list->size(); ++i) {
+        Menu *menu = m_list->data(i);
+        if (menu->action() >= SortManual && menu->action() <= SortLastChange)
+            menu->setMarked(menu->action() - SortManual == attribute);
+    }
+    update();
+}
+
+const Menu *MenuListWidget::entry(uint index) const
+{
+    return m_list->data(int(index));
+}
+
+QString MenuListWidget::aboutText()
+{
+    return QStringLiteral("%1 %2\nMarket data, news and charts for Calvento customers.")
+        .arg(QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Calvento")
+                                                           : QCoreApplication::applicationName(),
+             QStringLiteral("21.3"));
+}
+
+void MenuListWidget::handleMenuClick(uint index)
+{
+    executeAction(index);
+}
+
+void MenuListWidget::executeAction(uint index)
+{
+    Menu *menu = m_list->data(int(index));
+    if (!menu)
+        return;
+    GUIController *controller = GUIController::instance();
+    const int action = menu->action();
+    switch (action) {
+    case AddStock:
+        controller->showWidget(6);
+        break;
+    case Reset:
+        if (m_screen && m_screen->confirm(tr("Do you really want to restore the application?"))) {
+            Settings::instance()->reset(true);
+            DataProvider::instance()->clearStoredQuoteLists();
+            controller->close();
+        }
+        break;
+    case SortManual:
+    case SortSymbol:
+    case SortName:
+    case SortLastChange: {
+        const int attribute = action - SortManual;
+        if (QuoteList *list = DataProvider::instance()->getQuoteList(m_listId))
+            list->sort(attribute);
+        controller->updateWidget(WidgetEnum(m_listId));
+        Settings::instance()->setSortAttribute(m_menuNumber, attribute);
+        QMutexLocker locker(m_list.get());
+        for (int i = 0; i < m_list->size(); ++i)
+            m_list->data(i)->setMarked(false);
+        menu->setMarked(true);
+        update();
+        break;
+    }
+    case ShowHideTabs:
+        controller->toggleTabMenu();
+        break;
+    case Exit:
+        controller->close();
+        break;
+    case Info:
+        if (m_screen)
+            m_screen->confirm(aboutText());
+        break;
+    default:
+        qCritical() << "[MenuListWidget]: Invalid Menu Action";
+        break;
+    }
+}

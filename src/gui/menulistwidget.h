@@ -1,0 +1,73 @@
+#pragma once
+
+#include "flickablelistwidget.h"
+#include "list.h"
+#include "menu.h"
+
+#include <memory>
+
+class CentralWidget;
+class MenuDelegate;
+
+// A screen menu: entries with action numbers. Subclasses add their entries and handle their own actions in
+// handleMenuClick() before passing the rest to executeAction().
+class MenuListWidget : public FlickableListWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MenuListWidget)
+
+public:
+    enum Action {
+        SelectPage = 0,
+        AddStock = 1,
+        Refresh = 2,
+        Reset = 4,
+        SortManual = 5,
+        SortSymbol = 6,
+        SortName = 7,
+        SortLastChange = 8,
+        ClearList = 9,
+        ResetToSmi = 10,
+        ShowHideTabs = 24,
+        Exit = 25,
+        Info = 26,
+        LatestNews = 27,
+        TradeIt = 28,
+    };
+
+    // menuNumber is the sort tab (1 quotes, 4 indices, 5 currencies, 6 search) or a number without sorting;
+    // listId the screen whose list the menu acts on.
+    MenuListWidget(CentralWidget *screen, int menuNumber, int listId, QWidget *parent = nullptr);
+    ~MenuListWidget() override;
+
+    CentralWidget *screen() const { return m_screen; }
+    int menuNumber() const { return m_menuNumber; }
+    int listId() const { return m_listId; }
+    List<Menu> *menuList() const { return m_list.get(); }
+    MenuDelegate *menuDelegate() const { return m_delegate.get(); }
+    int preferredWidth() const;
+
+    void addEntry(int action, const QString &title, const QString &iconPath = QString(),
+                  bool separator = false);
+    // Show/Hide Tabs, About and Exit, which close every screen menu.
+    void addDefaultEntries();
+    void clearEntries();
+    // Marks the sort entry of the attribute stored for this menu's number.
+    void markSortEntries();
+    const Menu *entry(uint index) const;
+
+    static QString aboutText();
+
+public Q_SLOTS:
+    virtual void handleMenuClick(uint index);
+
+protected:
+    void executeAction(uint index);
+
+private:
+    CentralWidget *m_screen;
+    int m_menuNumber;
+    int m_listId;
+    std::unique_ptr<List<Menu>> m_list;
+    std::unique_ptr<MenuDelegate> m_delegate;
+};

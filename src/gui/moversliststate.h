@@ -1,0 +1,17 @@
+#pragma once
+
+#include "flickableliststate.h"
+
+class MoversListState final : public FlickableListState
+{
+public:
+    explicit MoversListState(int market = 0, int offset = 0) : FlickableListState(offset), m_market(market) {}
+
+    State *clone() const override { return new MoversListState(*this); }
+
+    int market() const { return m_market; }
+    void setMarket(int market) { m_market = market; }
+
+private:
+    int m_market = 0;
+};

@@ -1,0 +1,79 @@
+#include "popup.h"
+
+#include "centralwidget.h"
+#include "guicontroller.h"
+#include "popuplistwidget.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOption>
+
+Popup::Popup(CentralWidget *screen)
+    : QWidget(screen, Qt::Popup | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint), m_screen(screen)
+{
+    setObjectName(QStringLiteral("Popup"));
+    setStyleSheet(QStringLiteral("Popup{\n\tbackground-color: rgb(203, 203, 203);\n}"));
+}
+
+Popup::~Popup() = default;
+
+void Popup::setList(PopupListWidget *list)
+{
+    m_list = list;
+    if (!list)
+        return;
+    list->setParent(this);
+    connect(list, qOverload<uint>(&FlickableListWidget::simpleClicked), this, &Popup::handleMenuClick);
+    list->setGeometry(rect().adjusted(1, 1, -1, -1));
+}
+
+QSize Popup::preferredSize() const
+{
+    const int screenWidth = m_screen ? m_screen->getWidth() : 0;
+    int available = m_screen ? m_screen->getHeight() : 0;
+    GUIController *controller = GUIController::instance();
+    if (controller->viewDispatcher() && controller->isTabMenuVisible())
+        available += controller->tabMenuHeight();
+    const int entries = m_list ? m_list->rowCount() : 0;
+    const int listWidth = m_list ? m_list->preferredWidth() : 0;
+    return {qMin(qMax(MinimumWidth, listWidth), screenWidth), qMin(entries * EntryHeight + 10, available)};
+}
+
+void Popup::place()
+{
+    const QSize size = preferredSize();
+    QWidget *window = QApplication::activeWindow();
+    if (!window && m_screen)
+        window = m_screen->window();
+    QRect area = window ? QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) : QRect();
+    QRect geometry(QPoint(), size);
+    geometry.moveCenter(area.center());
+    setGeometry(geometry);
+}
+
+void Popup::handleMenuClick(uint)
+{
+    close();
+}
+
+void Popup::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_list)
+        m_list->setGeometry(rect().adjusted(1, 1, -1, -1));
+}
+
+void Popup::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+PopupListWidget *Popup::list() const
+{
+    return m_list;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "iitemdelegate.h"
+
+// A row painter of a popup list, which also tells how wide the popup must be for its longest entry.
+class PopupListDelegate : public IItemDelegate
+{
+public:
+    virtual int preferredWidth() const = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "iitemdelegate.h"
+
+#include <QFont>
+#include <QHash>
+#include <QObject>
+#include <QPixmap>
+#include <QVector>
+
+// Paints the tabs of the tab bar: icon above label, the current tab highlighted.
+class TabMenuDelegate final : public QObject, public IItemDelegate
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TabMenuDelegate)
+
+public:
+    static constexpr int TabWidth = 92;
+
+    explicit TabMenuDelegate(QObject *parent = nullptr);
+    ~TabMenuDelegate() override;
+
+    void paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &state) override;
+    int rowHeight() const override { return TabWidth; }
+    int count() const override { return int(m_tabs.size()); }
+
+    // The tab number at a position of the bar; 0 outside it.
+    int tabAt(uint index) const;
+    int indexOf(int tab) const;
+    void setCurrentTab(int tab) { m_currentTab = tab; }
+    int currentTab() const { return m_currentTab; }
+    QString label(int tab) const;
+    QString iconPath(int tab, bool current) const;
+
+private:
+    QPixmap icon(const QString &path);
+
+    QVector<int> m_tabs;
+    int m_currentTab = 0;
+    QFont m_font;
+    QHash<QString, QPixmap> m_icons;
+};

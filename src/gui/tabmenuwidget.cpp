@@ -1,0 +1,37 @@
+#include "tabmenuwidget.h"
+
+#include "guicontroller.h"
+#include "tabmenudelegate.h"
+
+TabMenuWidget::TabMenuWidget(QWidget *parent)
+    : FlickableListWidget(parent), m_delegate(new TabMenuDelegate(this))
+{
+    setObjectName(QStringLiteral("TabMenuWidget"));
+    setContentsMargins(0, 0, 0, 0);
+    setHorizontal();
+    setDelegate(m_delegate);
+    connect(this, qOverload<uint>(&FlickableListWidget::simpleClicked), this, &TabMenuWidget::handleClick);
+}
+
+TabMenuWidget::~TabMenuWidget()
+{
+    setDelegate(nullptr);
+}
+
+void TabMenuWidget::setCurrentTab(int tab)
+{
+    m_delegate->setCurrentTab(tab);
+    update();
+}
+
+int TabMenuWidget::currentTab() const
+{
+    return m_delegate->currentTab();
+}
+
+void TabMenuWidget::handleClick(uint index)
+{
+    const int tab = m_delegate->tabAt(index);
+    if (tab != 0)
+        GUIController::instance()->showWidget(tab);
+}

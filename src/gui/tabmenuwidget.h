@@ -1,0 +1,26 @@
+#pragma once
+
+#include "flickablelistwidget.h"
+
+class TabMenuDelegate;
+
+// The tab bar: nine tabs side by side, scrolled sideways when the window is narrower.
+class TabMenuWidget final : public FlickableListWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TabMenuWidget)
+
+public:
+    explicit TabMenuWidget(QWidget *parent = nullptr);
+    ~TabMenuWidget() override;
+
+    void setCurrentTab(int tab);
+    int currentTab() const;
+    TabMenuDelegate *tabDelegate() const { return m_delegate; }
+
+public Q_SLOTS:
+    void handleClick(uint index);
+
+private:
+    TabMenuDelegate *m_delegate;
+};

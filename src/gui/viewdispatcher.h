@@ -1,0 +1,81 @@
+#pragma once
+
+#include "iviewdispatcher.h"
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+
+#include <memory>
+
+class CVWidget;
+class MainWidget;
+class QWidget;
+class State;
+
+// Creates every screen, places it into the frame and keeps one back history per tab (1 to 9).
+// Screen-specific updates reach the current screen through slots of the same name on the screen:
+// updateQuoteChartWidget(), updateQuoteDetailsWidgetGraph(), updateQuoteDetailsWidget(uint).
+class ViewDispatcher final : public QObject, public IViewDispatcher
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ViewDispatcher)
+
+public:
+    struct HistoryEntry
+    {
+        WidgetEnum id = NO_WIDGET;
+        std::shared_ptr<State> state; // may be null
+    };
+    using History = QVector<HistoryEntry>;
+
+    // Tests construct their own; the program uses instance().
+    explicit ViewDispatcher(QObject *parent = nullptr);
+    ~ViewDispatcher() override;
+
+    static ViewDispatcher *instance();
+
+    void showMainWindow() override;
+    int headerHeight() const override;
+    int tabMenuHeight() const override;
+    void showTab(int tab) override;
+    void goBack() override;
+    void showQuoteDetailsWidget(uint list, uint index) override;
+    void showQuoteChartWidget(uint list, uint index) override;
+    void showNewsWidget(const Quote &quote) override;
+    void showNewsContentWidget(const QString &article) override;
+    void showVersionMessageWidget(const QString &message, bool kill) override;
+    void showSelectPageWidget(const QList<Page> &pages) override;
+    bool isTabMenuVisible() const override;
+    void toggleTabMenu() override;
+    void refreshStatusWidget() override;
+    void setStatusWidgetText(const QString &text) override;
+    void showFeedbackWidget();
+
+    CVWidget *mainWindow() const { return m_mainWindow; }
+    MainWidget *mainWidget() const { return m_mainWidget; }
+    QWidget *currentWidget() const { return m_currentWidget; }
+    WidgetEnum currentWidgetType() const { return m_currentWidgetType; }
+    int currentTab() const;
+    const History history(int tab) const { return m_histories.value(tab); }
+
+public Q_SLOTS:
+    void updateWidget();
+    void updateWidget(WidgetEnum widget) override;
+    void updateNewsContentWidget() override;
+    void updateQuoteChartWidget() override;
+    void updateQuoteDetailsWidgetGraph() override;
+    void updateQuoteDetailsWidget(uint index) override;
+
+private:
+    void saveCurrentWidget();
+    void showWidget(WidgetEnum id, State *state);
+    void setCurrent(QWidget *screen, WidgetEnum id, bool fullScreen);
+
+    CVWidget *m_mainWindow = nullptr;
+    MainWidget *m_mainWidget = nullptr;
+    QPointer<QWidget> m_currentWidget;
+    WidgetEnum m_currentWidgetType = INITIAL_WIDGET;
+    QMap<int, History> m_histories;
+};
