@@ -63,7 +63,7 @@ QString Formatter::formatNumber(const QString &text)
 
 QString Formatter::formatTime(const QString &text, bool padHour)
 {
-    auto separated = [](const QString &time, qsizetype hourDigits) {
+    auto separated = [](const QString &time, qsizetype hourDigits) -> QString {
         return time.left(hourDigits) + QLatin1Char(':') + time.mid(hourDigits, 2) + QLatin1Char(':') +
                time.mid(hourDigits + 2);
     };

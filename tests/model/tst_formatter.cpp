@@ -1,0 +1,160 @@
+#include "formatter.h"
+
+#include <QTest>
+
+class TestFormatter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sign_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("sign");
+        QTest::newRow("positive") << "0.5" << 1;
+        QTest::newRow("small negative") << "-0.01" << -1;
+        QTest::newRow("zero") << "0.000" << 0;
+        QTest::newRow("not a number") << "abc" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void sign()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, sign);
+        QCOMPARE(Formatter::sign(text), sign);
+    }
+
+    void round_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<double>("rounded");
+        QTest::newRow("half up") << 0.125 << 2 << 0.13;
+        QTest::newRow("negative half goes up") << -2.5 << 0 << -2.0;
+        QTest::newRow("down") << 1.2344 << 3 << 1.234;
+    }
+    void round()
+    {
+        QFETCH(double, value);
+        QFETCH(int, digits);
+        QFETCH(double, rounded);
+        QCOMPARE(Formatter::round(value, digits), rounded);
+    }
+
+    void roundText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("five digits") << "1.234567" << 5 << "1.23457";
+        QTest::newRow("six significant") << "1234.56789" << 5 << "1234.57";
+        QTest::newRow("whole number unchanged") << "1234" << 5 << "1234";
+        QTest::newRow("grouped") << "12'345.678" << 2 << "12345.7";
+        QTest::newRow("percent sign") << "-1.005%" << 2 << "-1";
+        QTest::newRow("trailing zeros dropped") << "2.50000" << 4 << "2.5";
+        QTest::newRow("half away from zero") << "0.5" << 0 << "1";
+        QTest::newRow("negative half away from zero") << "-0.5" << 0 << "-1";
+        QTest::newRow("million in exponent form") << "1234567.8" << 2 << "1.23457e+06";
+        QTest::newRow("not a number") << "a.b" << 2 << "0";
+    }
+    void roundText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, digits);
+        QFETCH(QString, result);
+        QCOMPARE(Formatter::roundText(text, digits), result);
+    }
+
+    void formatPercent()
+    {
+        QCOMPARE(Formatter::formatPercent(QStringLiteral("-1.2345")), QStringLiteral("-1.23 %"));
+        QCOMPARE(Formatter::formatPercent(QStringLiteral("3")), QStringLiteral("3 %"));
+    }
+
+    void formatNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("short") << "999.5"
+                               << "999.5";
+        QTest::newRow("thousands") << "1234.5"
+                                   << "1'234.5";
+        QTest::newRow("millions") << "1234567"
+                                  << "1'234'567";
+        QTest::newRow("six digits") << "123456.25"
+                                    << "123'456.25";
+        QTest::newRow("fraction after last dot") << "1234.5.6"
+                                                 << "1'234.6";
+        QTest::newRow("empty fraction") << "1234."
+                                        << "1'234";
+        // The sign stays in front of the grouped digits.
+        QTest::newRow("negative") << "-123456.5"
+                                  << "-123'456.5";
+        QTest::newRow("negative three digits") << "-123"
+                                               << "-123";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void formatNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QCOMPARE(Formatter::formatNumber(text), result);
+    }
+
+    void formatTime_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("padHour");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("six digits") << "173005" << false << "17:30:05" << false;
+        QTest::newRow("five digits padded") << "93015" << true << "09:30:15" << false;
+        QTest::newRow("five digits unpadded") << "93015" << false << "9:30:15" << false;
+        QTest::newRow("empty") << "" << true << "" << false;
+        QTest::newRow("four digits") << "9301" << true << "9301" << true;
+        QTest::newRow("already formatted") << "09:30:15" << true << "09:30:15" << true;
+    }
+    void formatTime()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, padHour);
+        QFETCH(QString, result);
+        QFETCH(bool, logged);
+        if (logged)
+            QTest::ignoreMessage(
+                QtDebugMsg,
+                qPrintable(
+                    QStringLiteral("\"Formatter [formatTime()] : incorrect string length: %1\"").arg(text)));
+        QCOMPARE(Formatter::formatTime(text, padHour), result);
+    }
+
+    void formatLinks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("address") << "See [url]http://a.ch/x[/url]."
+                                 << "See <a href='http://a.ch/x'>http://a.ch/x</a>.";
+        QTest::newRow("labelled") << "[url=https://b.ch]Bank[/url]!"
+                                  << "<a href='https://b.ch'>Bank</a>!";
+        QTest::newRow("no markup") << "plain [b]text[/b]"
+                                   << "plain [b]text[/b]";
+        QTest::newRow("same link twice") << "[url]u[/url] and [url]u[/url]"
+                                         << "<a href='u'>u</a> and <a href='u'>u</a>";
+        QTest::newRow("two links, both forms") << "[url]a[/url] [url=b]B[/url] [url]c[/url]"
+                                               << "<a href='a'>a</a> <a href='b'>B</a> <a href='c'>c</a>";
+        QTest::newRow("upper case is not markup") << "[URL]a[/URL]"
+                                                  << "[URL]a[/URL]";
+        QTest::newRow("unclosed") << "[url]a"
+                                  << "[url]a";
+    }
+    void formatLinks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QCOMPARE(Formatter::formatLinks(text), result);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFormatter)
+#include "tst_formatter.moc"

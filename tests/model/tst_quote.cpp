@@ -1,0 +1,225 @@
+#include "quote.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QTest>
+
+namespace {
+
+// Every field set to a value of its own, so that a swapped pair shows.
+Quote fullQuote()
+{
+    Quote quote;
+    for (int id = 0; id < QuoteAttributeCount; ++id)
+        quote.setAttribute(id, QStringLiteral("v%1").arg(id));
+    quote.setAttribute(int(QuoteAttribute::TypeId), QStringLiteral("6"));
+    quote.setPositiveChange(true);
+    return quote;
+}
+
+using Getter = QString (*)(const Quote &);
+
+// The text getter of each attribute id (typeId, 24, is numeric).
+const std::array<std::pair<int, Getter>, 26> &getters()
+{
+    static const std::array<std::pair<int, Getter>, 26> table = {{
+        {0, [](const Quote &q) { return q.ask(); }},
+        {1, [](const Quote &q) { return q.askSize(); }},
+        {2, [](const Quote &q) { return q.askTime(); }},
+        {3, [](const Quote &q) { return q.bid(); }},
+        {4, [](const Quote &q) { return q.bidSize(); }},
+        {5, [](const Quote &q) { return q.bidTime(); }},
+        {6, [](const Quote &q) { return q.close(); }},
+        {7, [](const Quote &q) { return q.currency(); }},
+        {8, [](const Quote &q) { return q.exchangeId(); }},
+        {9, [](const Quote &q) { return q.high(); }},
+        {10, [](const Quote &q) { return q.high52(); }},
+        {11, [](const Quote &q) { return q.last(); }},
+        {12, [](const Quote &q) { return q.lastChange(); }},
+        {13, [](const Quote &q) { return q.lastChangePercent(); }},
+        {14, [](const Quote &q) { return q.lastDate(); }},
+        {15, [](const Quote &q) { return q.lastTime(); }},
+        {16, [](const Quote &q) { return q.low(); }},
+        {17, [](const Quote &q) { return q.low52(); }},
+        {18, [](const Quote &q) { return q.nationalNumber(); }},
+        {19, [](const Quote &q) { return q.open(); }},
+        {20, [](const Quote &q) { return q.symbol(); }},
+        {21, [](const Quote &q) { return q.volume(); }},
+        {22, [](const Quote &q) { return q.exchange(); }},
+        {23, [](const Quote &q) { return q.name(); }},
+        {25, [](const Quote &q) { return q.message(); }},
+        {26, [](const Quote &q) { return q.key(); }},
+    }};
+    return table;
+}
+
+} // namespace
+
+class TestQuote : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newQuoteIsEmpty()
+    {
+        const Quote quote;
+        QVERIFY(quote.key().isEmpty());
+        QVERIFY(quote.lastChangePercent().isEmpty());
+        QVERIFY(!quote.positiveChange());
+        QVERIFY(!quote.negativeChange());
+        QCOMPARE(quote.typeId(), 0u);
+    }
+
+    void setAttribute_data()
+    {
+        QTest::addColumn<int>("id");
+        for (const auto &[id, getter] : getters())
+            QTest::addRow("%s", QuoteAttributeNames[id].data()) << id;
+    }
+    void setAttribute()
+    {
+        QFETCH(int, id);
+        Quote quote;
+        quote.setAttribute(id, QStringLiteral("x"));
+        for (const auto &[other, getter] : getters())
+            QCOMPARE(getter(quote), other == id ? QStringLiteral("x") : QString());
+        QCOMPARE(quote.typeId(), 0u);
+    }
+
+    void typeId_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<uint>("typeId");
+        QTest::newRow("number") << "7" << 7u;
+        QTest::newRow("not a number") << "x7" << 0u;
+        QTest::newRow("negative") << "-1" << 0u;
+        QTest::newRow("empty") << "" << 0u;
+    }
+    void typeId()
+    {
+        QFETCH(QString, text);
+        QFETCH(uint, typeId);
+        Quote quote;
+        quote.setTypeId(99);
+        quote.setAttribute(int(QuoteAttribute::TypeId), text);
+        QCOMPARE(quote.typeId(), typeId);
+    }
+
+    void unknownIdsAreIgnored()
+    {
+        Quote quote;
+        quote.setAttribute(-1, QStringLiteral("x"));
+        quote.setAttribute(27, QStringLiteral("x"));
+        QCOMPARE(quote, Quote());
+    }
+
+    void isin_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("isin");
+        QTest::newRow("with exchange") << "CH0012032048_4"
+                                       << "CH0012032048";
+        QTest::newRow("two underscores") << "CH0012032048_4_1"
+                                         << "CH0012032048";
+        QTest::newRow("no underscore") << "CH0012032048"
+                                       << "CH0012032048";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void isin()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, isin);
+        Quote quote;
+        quote.setKey(key);
+        QCOMPARE(quote.isin(), isin);
+    }
+
+    void isTradable()
+    {
+        for (quint32 type = 0; type < 10; ++type) {
+            Quote quote;
+            quote.setTypeId(type);
+            QCOMPARE(quote.isTradable(), type <= 3 || type == 6);
+        }
+    }
+
+    void streamRoundTrip()
+    {
+        const Quote quote = fullQuote();
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << quote;
+        Quote copy;
+        QDataStream in(bytes);
+        in >> copy;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QVERIFY(in.atEnd());
+        QCOMPARE(copy, quote);
+    }
+
+    // Stored lists written by earlier runs depend on this exact order.
+    void streamFieldOrder()
+    {
+        Quote quote = fullQuote();
+        quote.setNegativeChange(true);
+        quote.setPositiveChange(false);
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << quote;
+
+        QDataStream in(bytes);
+        auto next = [&in] {
+            QString text;
+            in >> text;
+            return text;
+        };
+        using A = QuoteAttribute;
+        for (A id : {A::Ask, A::AskSize, A::AskTime, A::Bid, A::BidSize, A::BidTime, A::Close, A::Currency,
+                     A::Exchange, A::ExchangeId, A::High, A::High52, A::Key, A::Last, A::LastChange,
+                     A::LastChangePercent, A::LastDate, A::LastTime})
+            QCOMPARE(next(), QStringLiteral("v%1").arg(int(id)));
+        bool negative = false;
+        in >> negative;
+        QVERIFY(negative);
+        for (A id : {A::Low, A::Low52, A::Message, A::Name, A::NationalNumber, A::Open, A::Symbol})
+            QCOMPARE(next(), QStringLiteral("v%1").arg(int(id)));
+        quint32 type = 0;
+        in >> type;
+        QCOMPARE(type, 6u);
+        QCOMPARE(next(), QStringLiteral("v%1").arg(int(A::Volume)));
+        bool positive = true;
+        in >> positive;
+        QVERIFY(!positive);
+        QVERIFY(in.atEnd());
+        QCOMPARE(in.status(), QDataStream::Ok);
+    }
+
+    void damagedStreamIsReported()
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << fullQuote();
+        for (qsizetype cut = 0; cut < bytes.size(); ++cut) {
+            QDataStream in(bytes.left(cut));
+            Quote quote;
+            in >> quote;
+            QVERIFY2(in.status() != QDataStream::Ok, qPrintable(QString::number(cut)));
+        }
+    }
+
+    void hugeTextLengthIsRefused()
+    {
+        // A length field that claims about 2 GB, followed by a few bytes.
+        QByteArray bytes("\x7f\xff\xff\xfe", 4);
+        bytes.append(64, 'a');
+        QDataStream in(bytes);
+        Quote quote;
+        in >> quote;
+        QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+        QVERIFY(quote.ask().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuote)
+#include "tst_quote.moc"
