@@ -11,14 +11,14 @@ QString PipeParser::textFromBody(const QByteArray &body)
 
 bool PipeParser::parse(const QString &text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // One line end after the last record adds no line.
-    if (lines.size() > 1 && lines.constLast().isEmpty())
-        lines.removeLast();
     if (text.isEmpty()) {
         qDebug("PipeParser : input String is empty.");
         return false;
     }
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // One line end after the last record adds no line.
+    if (lines.size() > 1 && lines.constLast().isEmpty())
+        lines.removeLast();
     for (QString &line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);

@@ -1,0 +1,314 @@
+#include "dataprovider.h"
+#include "quotelist.h"
+#include "quoteparser.h"
+#include "settings.h"
+
+#include <QSemaphore>
+#include <QSettings>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+constexpr int Unsorted = 3;
+constexpr int SearchList = 10;
+
+// Parses text into list without sorting or storing it.
+bool parseInto(const QString &text, QuoteList *list)
+{
+    QuoteParser parser;
+    parser.setSortingContext(Unsorted, SearchList);
+    return parser.parse(text, list);
+}
+
+QStringList column(const QuoteList &list, QString (*field)(const Quote &))
+{
+    QStringList values;
+    for (int i = 0; i < list.size(); ++i)
+        values.append(field(*list.data(i)));
+    return values;
+}
+
+QString symbolOf(const Quote &quote)
+{
+    return quote.symbol();
+}
+
+} // namespace
+
+class TestQuoteParser : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textFromBody()
+    {
+        QCOMPARE(QuoteParser::textFromBody(QByteArray("Z\xfcrich|a\0b|c", 11)),
+                 QStringLiteral("Z\u00fcrich|a"));
+        QCOMPARE(QuoteParser::textFromBody(QByteArray("\0", 1)), QString());
+        QCOMPARE(QuoteParser::textFromBody("no nul"), QStringLiteral("no nul"));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("withList");
+        QTest::addColumn<QStringList>("logged");
+        QTest::addColumn<QStringList>("symbols");
+        const QStringList old{"old"};
+        QTest::newRow("empty text") << QString() << true << QStringList{"Parser : input String is null."}
+                                    << old;
+        QTest::newRow("no list") << "symbol,s\nA" << false << QStringList{"Parser : input QuoteList is null."}
+                                 << old;
+        QTest::newRow("empty header")
+            << "\nA" << true
+            << QStringList{"Parser[parseHeader()] : header is null.", "Parser : unable to parse header."}
+            << old;
+        QTest::newRow("blank line between records")
+            << "symbol,s\nA\n\nB" << true
+            << QStringList{"Parser[parseLine()] : line is null.", "QuoteParser : unable to parse line."}
+            << QStringList{"A"};
+        QTest::newRow("two line ends after the last record")
+            << "symbol,s\nA\nB\n\n"
+            << true
+            << QStringList{"Parser[parseLine()] : line is null.", "QuoteParser : unable to parse line."}
+            << QStringList{"A", "B"};
+    }
+    void failures()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, withList);
+        QFETCH(QStringList, logged);
+        QFETCH(QStringList, symbols);
+        QuoteList list;
+        auto *old = new Quote;
+        old->setSymbol(QStringLiteral("old"));
+        list.append(old);
+        QTest::ignoreMessage(QtDebugMsg, "Parser.parse.start ");
+        for (const QString &line : std::as_const(logged))
+            QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QVERIFY(!parseInto(text, withList ? &list : nullptr));
+        QCOMPARE(column(list, symbolOf), symbols);
+    }
+
+    void records_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("symbols");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("header only") << "symbol,s|name,n" << QStringList() << QStringList();
+        QTest::newRow("header and line end") << "symbol,s|name,n\n" << QStringList() << QStringList();
+        QTest::newRow("two records") << "symbol,s|name,n\nA|Alpha\nB|Beta\n"
+                                     << QStringList{"A", "B"} << QStringList{"Alpha", "Beta"};
+        QTest::newRow("CR LF") << "symbol,s|name,n\r\nA|Alpha\r\n"
+                               << QStringList{"A"} << QStringList{"Alpha"};
+        QTest::newRow("leading pipe") << "symbol,s|name,n\n|Alpha" << QStringList{""} << QStringList{"Alpha"};
+        QTest::newRow("empty middle field")
+            << "symbol,s|key,k|name,n\nA||Alpha" << QStringList{"A"} << QStringList{"Alpha"};
+        QTest::newRow("header ends with pipe")
+            << "symbol,s|name,n|\nA|Alpha|extra" << QStringList{"A"} << QStringList{"Alpha"};
+        QTest::newRow("empty header pieces dropped")
+            << "|symbol,s||name,n\nA|Alpha" << QStringList{"A"} << QStringList{"Alpha"};
+        QTest::newRow("short record") << "symbol,s|name,n\nA" << QStringList{"A"} << QStringList{""};
+        QTest::newRow("nbsp in fields, not in header")
+            << "symbol,s|name,&nbsp;\nA&nbsp;B|Swiss&nbsp;Re&nbsp;&nbsp;AG" << QStringList{"A B"}
+            << QStringList{"Swiss Re  AG"};
+        QTest::newRow("column without comma")
+            << "symbol|name,n\nA|Alpha" << QStringList{""} << QStringList{"Alpha"};
+        QTest::newRow("name prefix is not a match")
+            << "symbolic,s|name,n\nA|Alpha" << QStringList{""} << QStringList{"Alpha"};
+        QTest::newRow("latin-1 text")
+            << "symbol,s|name,n\nA|Z\u00fcrich" << QStringList{"A"} << QStringList{"Z\u00fcrich"};
+    }
+    void records()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, symbols);
+        QFETCH(QStringList, names);
+        QuoteList list;
+        list.append(new Quote); // replaced by the answer
+        QVERIFY(parseInto(text, &list));
+        QCOMPARE(column(list, symbolOf), symbols);
+        QCOMPARE(column(list, [](const Quote &q) { return q.name(); }), names);
+    }
+
+    void unrecognisedColumnKeepsLaterColumns()
+    {
+        QuoteList list;
+        // Logged once per value of the unknown column.
+        QTest::ignoreMessage(QtDebugMsg, "QuoteParser : unrecognized attribute detected.");
+        QTest::ignoreMessage(QtDebugMsg, "QuoteParser : unrecognized attribute detected.");
+        QVERIFY(parseInto(QStringLiteral("symbol,s|rating,r|name,n\nA|AAA|Alpha\nB|BBB|Beta"), &list));
+        QCOMPARE(column(list, symbolOf), (QStringList{"A", "B"}));
+        QCOMPARE(column(list, [](const Quote &q) { return q.name(); }), (QStringList{"Alpha", "Beta"}));
+    }
+
+    void everyColumnName()
+    {
+        QString header;
+        QString record;
+        for (int id = 0; id < QuoteAttributeCount; ++id) {
+            header += QString::fromLatin1(QuoteAttributeNames[id].data()) + QStringLiteral(",x|");
+            record += QStringLiteral("%1|").arg(id);
+        }
+        QuoteList list;
+        QVERIFY(parseInto(header + QLatin1Char('\n') + record, &list));
+        QCOMPARE(list.size(), 1);
+        const Quote *quote = list.data(0);
+        QCOMPARE(quote->ask(), QStringLiteral("0"));
+        QCOMPARE(quote->askSize(), QStringLiteral("1"));
+        QCOMPARE(quote->askTime(), QStringLiteral("2"));
+        QCOMPARE(quote->exchangeId(), QStringLiteral("8"));
+        QCOMPARE(quote->high52(), QStringLiteral("10"));
+        QCOMPARE(quote->last(), QStringLiteral("11"));
+        QCOMPARE(quote->lastChange(), QStringLiteral("12"));
+        QCOMPARE(quote->lastChangePercent(), QStringLiteral("13 %"));
+        QCOMPARE(quote->lastDate(), QStringLiteral("14"));
+        QCOMPARE(quote->lastTime(), QStringLiteral("15")); // not a time: kept, and logged
+        QCOMPARE(quote->exchange(), QStringLiteral("22"));
+        QCOMPARE(quote->name(), QStringLiteral("23"));
+        QCOMPARE(quote->typeId(), 24u);
+        QCOMPARE(quote->message(), QStringLiteral("25"));
+        QCOMPARE(quote->key(), QStringLiteral("26"));
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("expectedLast");
+        QTest::addColumn<QString>("expectedChange");
+        QTest::addColumn<int>("sign");
+        QTest::addColumn<QString>("expectedPercent");
+        QTest::addColumn<QString>("expectedTime");
+        QTest::newRow("rise") << "1234.5"
+                              << "12.345678"
+                              << "1.0049"
+                              << "93015"
+                              << "1'234.5"
+                              << "12.3457" << 1 << "1 %"
+                              << "09:30:15";
+        QTest::newRow("fall") << "0.123456789"
+                              << "-0.01"
+                              << "-2.5%"
+                              << "173005"
+                              << "0.12346"
+                              << "-0.01" << -1 << "-2.5 %"
+                              << "17:30:05";
+        QTest::newRow("unchanged") << "1234567"
+                                   << "0.000"
+                                   << "0"
+                                   << ""
+                                   << "1'234'567"
+                                   << "0" << 0 << "0 %"
+                                   << "";
+        QTest::newRow("not a number") << "n/a"
+                                      << "n/a"
+                                      << "n/a"
+                                      << ""
+                                      << "n/a"
+                                      << "n/a" << 0 << "n/a %"
+                                      << "";
+        QTest::newRow("six significant digits") << "98765.4321"
+                                                << "1.00001"
+                                                << "12.345"
+                                                << ""
+                                                << "98'765.4"
+                                                << "1" << 1 << "12.35 %"
+                                                << "";
+    }
+    void conversions()
+    {
+        QFETCH(QString, last);
+        QFETCH(QString, change);
+        QFETCH(QString, percent);
+        QFETCH(QString, time);
+        QuoteList list;
+        QVERIFY(parseInto(QStringLiteral("last,l|lastChange,c|lastChangePercent,p|lastTime,t\n%1|%2|%3|%4")
+                              .arg(last, change, percent, time),
+                          &list));
+        const Quote *quote = list.data(0);
+        QTEST(quote->last(), "expectedLast");
+        QTEST(quote->lastChange(), "expectedChange");
+        QFETCH(int, sign);
+        QCOMPARE(quote->positiveChange(), sign > 0);
+        QCOMPARE(quote->negativeChange(), sign < 0);
+        QTEST(quote->lastChangePercent(), "expectedPercent");
+        QTEST(quote->lastTime(), "expectedTime");
+    }
+
+    void listHeldElsewhereIsLeftAlone()
+    {
+        QuoteList list;
+        auto *old = new Quote;
+        old->setSymbol(QStringLiteral("old"));
+        list.append(old);
+        QSemaphore held;
+        QSemaphore done;
+        QThread *reader = QThread::create([&] {
+            QMutexLocker locker(&list);
+            held.release();
+            done.acquire();
+        });
+        reader->start();
+        held.acquire();
+        QTest::ignoreMessage(QtDebugMsg, "Parser.parse.AfterLastMutexUnlock");
+        const bool parsed = parseInto(QStringLiteral("symbol,s\nnew"), &list);
+        done.release();
+        reader->wait();
+        delete reader;
+        QVERIFY(parsed);
+        QCOMPARE(column(list, symbolOf), QStringList{"old"});
+    }
+
+    void deletedListIsLeftAlone()
+    {
+        QuoteList list;
+        list.append(new Quote);
+        list.setDeleted();
+        QTest::ignoreMessage(QtDebugMsg, "List.testHasLock(): deleted");
+        QVERIFY(parseInto(QStringLiteral("symbol,s\nnew"), &list));
+        QCOMPARE(column(list, symbolOf), QStringList{""});
+    }
+
+    void sortsAndStoresAfterFill()
+    {
+        Settings::instance()->setSortAttribute(1, 2); // quotes tab by name
+        QuoteList *list = DataProvider::instance()->getQuoteList(2);
+        QuoteParser parser;
+        parser.setSortingContext(1, 2);
+        QVERIFY(parser.parse(QStringLiteral("symbol,s|name,n\nA|Zeta\nB|Alpha\n"), list));
+        QCOMPARE(column(*list, symbolOf), (QStringList{"B", "A"}));
+
+        DataProvider restarted;
+        QCOMPARE(column(*restarted.getQuoteList(2), symbolOf), (QStringList{"B", "A"}));
+        Settings::instance()->setSortAttribute(1, 0);
+    }
+
+    void searchAndMoversLists()
+    {
+        Settings::instance()->setSortAttribute(6, 1);
+        QuoteParser search;
+        search.setSortingContext(6, SearchList);
+        QuoteList *searchList = DataProvider::instance()->getQuoteList(SearchList);
+        QVERIFY(search.parse(QStringLiteral("symbol,s\nb\na"), searchList));
+        QCOMPARE(column(*searchList, symbolOf), (QStringList{"a", "b"}));
+
+        QuoteParser movers;
+        movers.setSortingContext(Unsorted, 7);
+        QuoteList *moversList = DataProvider::instance()->getQuoteList(7);
+        QVERIFY(movers.parse(QStringLiteral("symbol,s\nb\na"), moversList));
+        QCOMPARE(column(*moversList, symbolOf), (QStringList{"b", "a"}));
+
+        QSettings stored(Settings::instance()->fileName(), QSettings::IniFormat);
+        QVERIFY(!stored.contains(QStringLiteral("Data/quoteList10")));
+        QVERIFY(stored.contains(QStringLiteral("Data/quoteList7")));
+        Settings::instance()->setSortAttribute(6, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuoteParser)
+#include "tst_quoteparser.moc"
