@@ -1,0 +1,13 @@
+#pragma once
+
+#include "quotelistwidget.h"
+
+class CurrenciesListWidget final : public QuoteListWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CurrenciesListWidget)
+
+public:
+    explicit CurrenciesListWidget(CentralWidget *screen);
+    ~CurrenciesListWidget() override;
+};

@@ -1,0 +1,20 @@
+#include "currencieswidget.h"
+
+#include "currencieslistwidget.h"
+#include "indicesmenulistwidget.h"
+#include "menudialog.h"
+#include "networkcontroller.h"
+
+CurrenciesWidget::CurrenciesWidget(QWidget *parent) : QuoteWidget(parent, true)
+{
+    setListWidget(new CurrenciesListWidget(this));
+    menuDialog()->setMenuList(new IndicesMenuListWidget(this, 5, 9));
+    sendRequestIfNeeded();
+}
+
+CurrenciesWidget::~CurrenciesWidget() = default;
+
+void CurrenciesWidget::handleRefresh(bool force)
+{
+    NetworkController::instance()->sendCurrenciesRequest(force);
+}

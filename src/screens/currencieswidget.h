@@ -1,0 +1,16 @@
+#pragma once
+
+#include "quotewidget.h"
+
+// Currency pairs (tab 5).
+class CurrenciesWidget final : public QuoteWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CurrenciesWidget)
+
+public:
+    explicit CurrenciesWidget(QWidget *parent = nullptr);
+    ~CurrenciesWidget() override;
+
+    void handleRefresh(bool force) override;
+};

@@ -1,0 +1,11 @@
+#include "indiceslistwidget.h"
+
+#include "indicesholdmenulistwidget.h"
+#include "quotelistdelegate.h"
+
+IndicesListWidget::IndicesListWidget(CentralWidget *screen) : QuoteListWidget(screen, 8)
+{
+    install(new QuoteListDelegate(8), new IndicesHoldMenuListWidget(screen));
+}
+
+IndicesListWidget::~IndicesListWidget() = default;

@@ -1,0 +1,16 @@
+#include "indicesmenulistwidget.h"
+
+#include <QCoreApplication>
+
+IndicesMenuListWidget::IndicesMenuListWidget(CentralWidget *screen, int menuNumber, int listId,
+                                             QWidget *parent)
+    : MenuListWidget(screen, menuNumber, listId, parent)
+{
+    addEntry(SortSymbol, QCoreApplication::translate("MenuListWidget", "sort_symbol"));
+    addEntry(SortName, QCoreApplication::translate("MenuListWidget", "sort_name"));
+    addEntry(SortLastChange, QCoreApplication::translate("MenuListWidget", "sort_lastchange"));
+    addDefaultEntries();
+    markSortEntries();
+}
+
+IndicesMenuListWidget::~IndicesMenuListWidget() = default;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "menulistwidget.h"
+
+// The menu of the indices (menu 4, list 8) and currencies (menu 5, list 9) screens: sorting.
+class IndicesMenuListWidget final : public MenuListWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(IndicesMenuListWidget)
+
+public:
+    IndicesMenuListWidget(CentralWidget *screen, int menuNumber = 4, int listId = 8,
+                          QWidget *parent = nullptr);
+    ~IndicesMenuListWidget() override;
+};

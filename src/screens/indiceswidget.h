@@ -1,0 +1,16 @@
+#pragma once
+
+#include "quotewidget.h"
+
+// The bank's index list (tab 4).
+class IndicesWidget final : public QuoteWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(IndicesWidget)
+
+public:
+    explicit IndicesWidget(QWidget *parent = nullptr);
+    ~IndicesWidget() override;
+
+    void handleRefresh(bool force) override;
+};

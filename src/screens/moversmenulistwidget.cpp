@@ -1,0 +1,26 @@
+#include "moversmenulistwidget.h"
+
+#include "moverswidget.h"
+
+#include <QCoreApplication>
+
+MoversMenuListWidget::MoversMenuListWidget(MoversWidget *screen, QWidget *parent)
+    : MenuListWidget(screen, 3, 7, parent), m_movers(screen)
+{
+    addEntry(Refresh, QCoreApplication::translate("MenuListWidget", "refresh"),
+             QStringLiteral(":/images/icons/actualiser.png"));
+    addDefaultEntries();
+}
+
+MoversMenuListWidget::~MoversMenuListWidget() = default;
+
+void MoversMenuListWidget::handleMenuClick(uint index)
+{
+    const Menu *menu = entry(index);
+    if (!menu)
+        return;
+    if (menu->action() == Refresh)
+        m_movers->handleRefresh(true);
+    else
+        executeAction(index);
+}

@@ -1,0 +1,81 @@
+#include "newscontentwidget.h"
+
+#include "dataprovider.h"
+#include "inerttextbrowser.h"
+#include "menudialog.h"
+#include "networkcontroller.h"
+#include "newscontentmenuwidget.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#if __has_include("flickcharm.h")
+#include "flickcharm.h"
+#define HAVE_FLICK_CHARM
+#endif
+
+NewsContentWidget::NewsContentWidget(const QString &id, QWidget *parent)
+    : CentralWidget(parent, false), m_id(id), m_state(id)
+{
+    setObjectName(QStringLiteral("NewsContentWidget"));
+    setWindowTitle(tr("Form"));
+
+    auto *verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    m_webView = new InertTextBrowser(this);
+    m_webView->setObjectName(QStringLiteral("WebView"));
+    m_webView->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);"));
+    // A finger drag scrolls the article instead of selecting its text.
+    m_webView->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    verticalLayout->addWidget(m_webView);
+
+    auto *horizontalLayout = new QHBoxLayout;
+    horizontalLayout->setObjectName(QStringLiteral("HorizontalLayout"));
+    horizontalLayout->setSpacing(0);
+    m_menuButton = new QPushButton(tr("Menu"), this);
+    m_menuButton->setObjectName(QStringLiteral("MenuButton"));
+    m_backButton = new QPushButton(tr("back"), this);
+    m_backButton->setObjectName(QStringLiteral("BackButton"));
+    horizontalLayout->addWidget(m_menuButton);
+    horizontalLayout->addWidget(m_backButton);
+    verticalLayout->addLayout(horizontalLayout);
+
+#ifdef HAVE_FLICK_CHARM
+    m_flickCharm = new FlickCharm(this);
+#endif
+    m_menu = new NewsContentMenuWidget(this, id);
+    menuDialog()->setMenuList(m_menu);
+    connect(m_menuButton, &QPushButton::clicked, this, &CentralWidget::handleMenuButton);
+    connect(m_backButton, &QPushButton::clicked, this, &CentralWidget::handleBackButton);
+
+    if (!id.isEmpty())
+        NetworkController::instance()->sendNewsContentRequest(id);
+}
+
+NewsContentWidget::~NewsContentWidget() = default;
+
+void NewsContentWidget::refresh()
+{
+    m_webView->setHtml(DataProvider::instance()->getNewsContent(m_id));
+    m_webView->update();
+#ifdef HAVE_FLICK_CHARM
+    static_cast<FlickCharm *>(m_flickCharm)->activateOn(m_webView);
+#endif
+}
+
+State *NewsContentWidget::getState()
+{
+    m_state.setId(m_id);
+    return &m_state;
+}
+
+void NewsContentWidget::setState(State *state)
+{
+    if (const auto *content = dynamic_cast<NewsContentState *>(state)) {
+        m_id = content->id();
+        m_menu->setId(m_id);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "centralwidget.h"
+
+#include <QPixmap>
+
+class ChartPeriod;
+
+// The full-screen chart of one instrument, one image per orientation, for a chosen period.
+class QuoteChartWidget final : public CentralWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QuoteChartWidget)
+
+public:
+    QuoteChartWidget(uint listId, uint index, QWidget *parent = nullptr);
+    ~QuoteChartWidget() override;
+
+    void displayChart(bool landscape, int width, int height);
+    void setPeriod(const ChartPeriod *period);
+    const ChartPeriod *period() const { return m_period; }
+    QString key() const { return m_key; }
+    bool isLandscape() const { return width() > height(); }
+    const QPixmap &chart(bool landscape) const { return landscape ? m_landscape : m_portrait; }
+    void refresh() override;
+
+public Q_SLOTS:
+    void updateQuoteChartWidget();
+    void leftButtonClicked() override;
+    void rightButtonClicked() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void checkOrientation();
+
+    uint m_listId;
+    uint m_index;
+    QString m_key;
+    const ChartPeriod *m_period;
+    QPixmap m_portrait;
+    QPixmap m_landscape;
+    bool m_portraitRequested = false;
+    bool m_landscapeRequested = false;
+    QFont m_font;
+};

@@ -1,0 +1,31 @@
+#include "quotedetailslistwidget.h"
+
+#include "guicontroller.h"
+#include "quotedetailslistdelegate.h"
+
+QuoteDetailsListWidget::QuoteDetailsListWidget(uint listId, uint index, QWidget *parent)
+    : FlickableListWidget(parent), m_listId(listId), m_index(index),
+      m_detailsDelegate(new QuoteDetailsListDelegate(this))
+{
+    setObjectName(QStringLiteral("ListWidget"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setDelegate(m_detailsDelegate);
+    connect(this, qOverload<uint>(&FlickableListWidget::simpleClicked), this,
+            &QuoteDetailsListWidget::handleClick);
+}
+
+QuoteDetailsListWidget::~QuoteDetailsListWidget()
+{
+    setDelegate(nullptr);
+}
+
+void QuoteDetailsListWidget::setIndex(uint index, const Quote &quote)
+{
+    m_index = index;
+    m_detailsDelegate->setQuote(quote);
+}
+
+void QuoteDetailsListWidget::handleClick()
+{
+    GUIController::instance()->showQuoteChartWidget(m_listId, m_index);
+}

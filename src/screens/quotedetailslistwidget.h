@@ -1,0 +1,29 @@
+#pragma once
+
+#include "flickablelistwidget.h"
+
+class Quote;
+class QuoteDetailsListDelegate;
+
+// The table of further figures on the details screen; a tap opens the chart.
+class QuoteDetailsListWidget final : public FlickableListWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QuoteDetailsListWidget)
+
+public:
+    QuoteDetailsListWidget(uint listId, uint index, QWidget *parent = nullptr);
+    ~QuoteDetailsListWidget() override;
+
+    void setIndex(uint index, const Quote &quote);
+    uint index() const { return m_index; }
+    QuoteDetailsListDelegate *detailsDelegate() const { return m_detailsDelegate; }
+
+public Q_SLOTS:
+    void handleClick();
+
+private:
+    uint m_listId;
+    uint m_index;
+    QuoteDetailsListDelegate *m_detailsDelegate;
+};

@@ -1,0 +1,79 @@
+#include "quotedetailsmenulistwidget.h"
+
+#include "dataprovider.h"
+#include "guicontroller.h"
+#include "quote.h"
+#include "quotelist.h"
+#include "watchlist.h"
+
+QuoteDetailsMenuListWidget::QuoteDetailsMenuListWidget(CentralWidget *screen, uint listId, uint index,
+                                                       QWidget *parent)
+    : MenuListWidget(screen, 1, 1, parent), m_sourceList(listId), m_index(index)
+{
+    rebuild(index);
+}
+
+QuoteDetailsMenuListWidget::~QuoteDetailsMenuListWidget() = default;
+
+void QuoteDetailsMenuListWidget::rebuild(uint index)
+{
+    m_index = index;
+    clearEntries();
+    QuoteList *quotes = DataProvider::instance()->getQuoteList(int(m_sourceList));
+    Quote current;
+    Quote next;
+    Quote previous;
+    bool hasCurrent = false;
+    bool hasNext = false;
+    bool hasPrevious = false;
+    if (quotes) {
+        QMutexLocker locker(quotes);
+        const int size = quotes->size();
+        hasCurrent = int(index) < size && quotes->copyDataTo(int(index), current);
+        hasNext = int(index) + 1 < size && quotes->copyDataTo(int(index) + 1, next);
+        hasPrevious = index > 0 && int(index) - 1 < size && quotes->copyDataTo(int(index) - 1, previous);
+    }
+    const bool addable =
+        m_sourceList >= 7 && m_sourceList <= 10 && hasCurrent && !WatchList::contains(current.key());
+    if (addable)
+        addEntry(AddThis, tr("add_this_title"));
+    addEntry(Chart, tr("chart"), QString(), addable);
+    addEntry(News, tr("latest_news"));
+    if (hasNext)
+        addEntry(Next, QStringLiteral(">> ") + next.symbol(), QString(), true);
+    if (hasPrevious)
+        addEntry(Previous, QStringLiteral("<< ") + previous.symbol(), QString(), true);
+    addDefaultEntries();
+}
+
+void QuoteDetailsMenuListWidget::handleMenuClick(uint index)
+{
+    const Menu *menu = entry(index);
+    if (!menu)
+        return;
+    GUIController *controller = GUIController::instance();
+    Quote quote;
+    QuoteList *quotes = DataProvider::instance()->getQuoteList(int(m_sourceList));
+    switch (menu->action()) {
+    case Previous:
+        controller->updateQuoteDetailsWidget(m_index - 1);
+        break;
+    case Next:
+        controller->updateQuoteDetailsWidget(m_index + 1);
+        break;
+    case News:
+        if (quotes && quotes->copyDataTo(int(m_index), quote))
+            controller->showNewsWidget(quote);
+        break;
+    case AddThis:
+        if (quotes && quotes->copyDataTo(int(m_index), quote) && WatchList::add(quote))
+            rebuild(m_index);
+        break;
+    case Chart:
+        controller->showQuoteChartWidget(m_sourceList, m_index);
+        break;
+    default:
+        executeAction(index);
+        break;
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "menulistwidget.h"
+
+// The details menu: add to the watch list, chart, news, and the neighbouring rows of the source list.
+class QuoteDetailsMenuListWidget final : public MenuListWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QuoteDetailsMenuListWidget)
+
+public:
+    enum Action { Previous = 11, Next = 12, News = 13, AddThis = 14, Chart = 15 };
+
+    QuoteDetailsMenuListWidget(CentralWidget *screen, uint listId, uint index, QWidget *parent = nullptr);
+    ~QuoteDetailsMenuListWidget() override;
+
+    void rebuild(uint index);
+    uint index() const { return m_index; }
+
+public Q_SLOTS:
+    void handleMenuClick(uint index) override;
+
+private:
+    uint m_sourceList;
+    uint m_index;
+};

@@ -1,0 +1,71 @@
+#include "quoteholdmenulistwidget.h"
+
+#include "centralwidget.h"
+#include "guicontroller.h"
+#include "quote.h"
+#include "quotelist.h"
+#include "settings.h"
+#include "watchlist.h"
+
+QuoteHoldMenuListWidget::QuoteHoldMenuListWidget(CentralWidget *screen, QWidget *parent)
+    : HoldMenuListWidget(screen, 2, parent)
+{
+}
+
+QuoteHoldMenuListWidget::~QuoteHoldMenuListWidget() = default;
+
+void QuoteHoldMenuListWidget::rebuild(uint index)
+{
+    HoldMenuListWidget::rebuild(index);
+    QuoteList *quotes = WatchList::list();
+    if (!quotes || index >= uint(quotes->size()))
+        return;
+    if (WatchList::isLocalPage() && Settings::instance()->getSortAttribute(1) == 0) {
+        const uint last = uint(quotes->size()) - 1;
+        if (index == 0) {
+            addEntry(MoveDown, tr("menu_move_down"), QString(), true);
+            addEntry(MoveBottom, tr("menu_move_bottom"));
+        } else if (index == last) {
+            addEntry(MoveTop, tr("menu_move_top"), QString(), true);
+            addEntry(MoveUp, tr("menu_move_up"));
+        } else {
+            addEntry(MoveTop, tr("menu_move_top"), QString(), true);
+            addEntry(MoveUp, tr("menu_move_up"));
+            addEntry(MoveDown, tr("menu_move_down"));
+            addEntry(MoveBottom, tr("menu_move_bottom"));
+        }
+    }
+    addEntry(Delete, tr("menu_delete"), QString(), true);
+}
+
+void QuoteHoldMenuListWidget::handleMenuClick(uint index)
+{
+    const Menu *menu = entry(index);
+    if (!menu)
+        return;
+    const int action = menu->action();
+    if (action == Delete) {
+        removeHeldRow();
+    } else if (action >= MoveTop && action <= MoveDown) {
+        if (WatchList::moveRow(heldIndex(), action))
+            GUIController::instance()->updateWidget(QUOTE_WIDGET);
+    } else {
+        HoldMenuListWidget::handleMenuClick(index);
+    }
+}
+
+void QuoteHoldMenuListWidget::removeHeldRow()
+{
+    Quote quote;
+    if (!heldQuote(quote))
+        return;
+    const QString question =
+        WatchList::isLocalPage() ? tr("remove_from_local_list") : tr("remove_from_personal_page");
+    // The row menu is a popup: take it away before the question opens.
+    if (parentWidget())
+        parentWidget()->hide();
+    if (!screen() || !screen()->confirm(question.arg(quote.name())))
+        return;
+    if (WatchList::removeRow(heldIndex()))
+        GUIController::instance()->updateWidget(QUOTE_WIDGET);
+}

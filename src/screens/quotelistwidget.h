@@ -1,0 +1,43 @@
+#pragma once
+
+#include "flickablelistwidget.h"
+
+#include <memory>
+
+class CentralWidget;
+class HoldMenuDialog;
+class HoldMenuListWidget;
+class QuoteList;
+class QuoteListDelegate;
+
+// The rows of one quote list of the data provider; a tap opens the details, a hold the row menu.
+class QuoteListWidget : public FlickableListWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QuoteListWidget)
+
+public:
+    // For list 2 the watch list's delegate and row menu are installed; subclasses install their own.
+    QuoteListWidget(CentralWidget *screen, uint listId);
+    ~QuoteListWidget() override;
+
+    uint listId() const { return m_listId; }
+    QuoteList *list() const;
+    bool isEmpty() const;
+    HoldMenuDialog *holdMenu() const { return m_holdMenu; }
+
+public Q_SLOTS:
+    void handleClick(uint index);
+    void handleHold(uint index, QPoint position);
+
+protected:
+    // Takes ownership of the delegate; the hold menu list goes into a new row menu (none: holds stay off).
+    void install(QuoteListDelegate *delegate, HoldMenuListWidget *holdMenuList);
+
+    CentralWidget *m_screen;
+
+private:
+    uint m_listId;
+    std::unique_ptr<QuoteListDelegate> m_quoteDelegate;
+    HoldMenuDialog *m_holdMenu = nullptr;
+};

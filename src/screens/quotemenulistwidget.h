@@ -1,0 +1,20 @@
+#pragma once
+
+#include "menulistwidget.h"
+
+// The watch list's menu: add, page choice, sorting and the local list's editing.
+class QuoteMenuListWidget final : public MenuListWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QuoteMenuListWidget)
+
+public:
+    explicit QuoteMenuListWidget(CentralWidget *screen, QWidget *parent = nullptr);
+    ~QuoteMenuListWidget() override;
+
+    // The entries depend on the login and the page shown.
+    void rebuild();
+
+public Q_SLOTS:
+    void handleMenuClick(uint index) override;
+};

@@ -1,0 +1,121 @@
+#include "quotewidget.h"
+
+#include "menudialog.h"
+#include "networkcontroller.h"
+#include "quotelistwidget.h"
+#include "quotemenulistwidget.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+QuoteWidget::QuoteWidget(QWidget *parent, bool isSubclass) : CentralWidget(parent), m_isSubclass(isSubclass)
+{
+    setObjectName(QStringLiteral("QuoteWidget"));
+    setWindowTitle(tr("Form"));
+    setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral(
+        "QWidget#CentralWidget\n{\n\tbackground-color: white;\n\tbackground-image: "
+        "url(:/images/background.png);\n\tbackground-repeat: no-repeat;\n}\n\nQWidget#QuoteWidget\n{\n\t"
+        "background-color: white;\n\tbackground-image: url(:/images/background.png);\n\tbackground-repeat: "
+        "no-repeat;\n}"));
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_listLayout = new QVBoxLayout;
+    m_listLayout->setObjectName(QStringLiteral("VerticalLayout"));
+    m_listLayout->setSpacing(0);
+    outer->addLayout(m_listLayout);
+
+    m_placeholder = new QWidget(this);
+    m_placeholder->setObjectName(QStringLiteral("ListWidget"));
+    m_placeholder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_listLayout->addWidget(m_placeholder, 1);
+
+    m_buttonLayout = new QHBoxLayout;
+    m_buttonLayout->setObjectName(QStringLiteral("HorizontalLayout"));
+    m_menuButton = new QPushButton(QuoteWidget::tr("Menu"), this);
+    m_menuButton->setObjectName(QStringLiteral("MenuButton"));
+    m_refreshButton = new QPushButton(QuoteWidget::tr("refresh"), this);
+    m_refreshButton->setObjectName(QStringLiteral("RefreshButton"));
+    m_buttonLayout->addWidget(m_menuButton);
+    m_buttonLayout->addWidget(m_refreshButton);
+    m_listLayout->addLayout(m_buttonLayout);
+
+    connect(m_menuButton, &QPushButton::clicked, this, &CentralWidget::handleMenuButton);
+    connect(m_refreshButton, &QPushButton::clicked, this, &QuoteWidget::slotClickRefreshButton);
+
+    if (!m_isSubclass) {
+        setListWidget(new QuoteListWidget(this, 2));
+        menuDialog()->setMenuList(new QuoteMenuListWidget(this));
+        sendRequestIfNeeded();
+    }
+}
+
+QuoteWidget::~QuoteWidget() = default;
+
+void QuoteWidget::setListWidget(QuoteListWidget *list)
+{
+    m_listWidget = list;
+    if (m_placeholder) {
+        m_listLayout->replaceWidget(m_placeholder, list);
+        delete m_placeholder;
+        m_placeholder = nullptr;
+    } else {
+        m_listLayout->insertWidget(0, list, 1);
+    }
+}
+
+void QuoteWidget::sendRequestIfNeeded()
+{
+    qDebug() << "QuoteWidget::sendRequestIfNeeded()";
+    if (!m_listWidget)
+        return;
+    if (m_listWidget->isEmpty())
+        m_listWidget->setLoading();
+    m_refreshButton->setEnabled(false);
+    handleRefresh(false);
+}
+
+void QuoteWidget::slotClickRefreshButton()
+{
+    m_refreshButton->setEnabled(false);
+    handleRefresh(false);
+}
+
+void QuoteWidget::handleRefresh(bool force)
+{
+    qDebug() << "QuoteWidget::handleRefresh().beforeWakeup";
+    NetworkController::instance()->sendCustomListRequest(force);
+    qDebug() << "QuoteWidget::handleRefresh().afterWakeup";
+}
+
+void QuoteWidget::refresh()
+{
+    qDebug() << "QuoteWidget::refresh()";
+    if (m_listWidget)
+        m_listWidget->updateList();
+    qDebug() << "QuoteWidget::refresh().finishListWideget->refresh()";
+    if (auto *menu = qobject_cast<QuoteMenuListWidget *>(menuDialog()->menuList()))
+        menu->rebuild();
+    if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        m_refreshButton->setEnabled(true);
+    else
+        qDebug() << "QuoteWidget::does not match thread()";
+}
+
+State *QuoteWidget::getState()
+{
+    return m_listWidget ? m_listWidget->getState() : nullptr;
+}
+
+void QuoteWidget::setState(State *state)
+{
+    if (!m_listWidget)
+        return;
+    m_listWidget->setState(state);
+    m_listWidget->updateList();
+}

@@ -1,0 +1,14 @@
+#include "searchmenulistwidget.h"
+
+#include <QCoreApplication>
+
+SearchMenuListWidget::SearchMenuListWidget(CentralWidget *screen, QWidget *parent)
+    : MenuListWidget(screen, 6, 10, parent)
+{
+    addEntry(SortSymbol, QCoreApplication::translate("MenuListWidget", "sort_symbol"));
+    addEntry(SortName, QCoreApplication::translate("MenuListWidget", "sort_name"));
+    addDefaultEntries();
+    markSortEntries();
+}
+
+SearchMenuListWidget::~SearchMenuListWidget() = default;

@@ -1,0 +1,104 @@
+#include "searchwidget.h"
+
+#include "guicontroller.h"
+#include "menudialog.h"
+#include "networkcontroller.h"
+#include "quotelist.h"
+#include "searchlistwidget.h"
+#include "searchmenulistwidget.h"
+#include "searchstate.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SearchWidget::SearchWidget(QWidget *parent) : CentralWidget(parent)
+{
+    setObjectName(QStringLiteral("SearchWidget"));
+    setWindowTitle(tr("Form"));
+    setStyleSheet(
+        QStringLiteral("QPushButton#SearchButton\n{\n\tpadding-left: 5px;\n\tpadding-right: 5px;\n}"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("VerticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->setObjectName(QStringLiteral("horizontalLayout_2"));
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QStringLiteral("SearchTextEdit"));
+    m_searchButton = new QPushButton(tr("search_it"), this);
+    m_searchButton->setObjectName(QStringLiteral("SearchButton"));
+    m_searchButton->setSizePolicy(QSizePolicy::Fixed, m_searchButton->sizePolicy().verticalPolicy());
+    searchRow->addWidget(m_edit);
+    searchRow->addWidget(m_searchButton);
+    layout->addLayout(searchRow);
+
+    m_list = new SearchListWidget(this);
+    layout->addWidget(m_list, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("horizontalLayout_3"));
+    m_menuButton = new QPushButton(tr("Menu"), this);
+    m_menuButton->setObjectName(QStringLiteral("MenuButton"));
+    m_refreshButton = new QPushButton(tr("refresh"), this);
+    m_refreshButton->setObjectName(QStringLiteral("RefreshButton"));
+    buttons->addWidget(m_menuButton);
+    buttons->addWidget(m_refreshButton);
+    layout->addLayout(buttons);
+
+    menuDialog()->setMenuList(new SearchMenuListWidget(this));
+
+    connect(m_searchButton, &QPushButton::clicked, this, &SearchWidget::handleSearchButton);
+    connect(m_edit, &QLineEdit::returnPressed, this, &SearchWidget::handleSearchButton);
+    connect(m_refreshButton, &QPushButton::clicked, this, &SearchWidget::handleRefreshButton);
+    connect(m_menuButton, &QPushButton::clicked, this, &CentralWidget::handleMenuButton);
+}
+
+SearchWidget::~SearchWidget() = default;
+
+void SearchWidget::handleSearchButton()
+{
+    m_searchButton->setEnabled(false);
+    m_refreshButton->setEnabled(false);
+    m_list->setMessageHidden(false);
+    m_list->setLoading();
+    m_searching = true;
+    NetworkController::instance()->sendSearchRequest(m_edit->text(), false);
+}
+
+void SearchWidget::handleRefreshButton()
+{
+    handleSearchButton();
+}
+
+void SearchWidget::refresh()
+{
+    // Only the answer to a search jumps to a single hit; a re-sort of the results does not.
+    const bool answer = m_searching;
+    m_searching = false;
+    QuoteList *results = m_list->results();
+    if (answer && results && results->size() == 1) {
+        GUIController::instance()->showQuoteDetailsWidget(10, 0);
+        return;
+    }
+    m_list->updateList();
+    m_searchButton->setEnabled(true);
+    m_refreshButton->setEnabled(true);
+}
+
+State *SearchWidget::getState()
+{
+    m_list->setStateObject(new SearchState(m_edit->text()));
+    return m_list->getState();
+}
+
+void SearchWidget::setState(State *state)
+{
+    if (const auto *search = dynamic_cast<SearchState *>(state))
+        m_edit->setText(search->text());
+    m_list->setState(state);
+    m_list->updateList();
+}

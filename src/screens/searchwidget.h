@@ -1,0 +1,40 @@
+#pragma once
+
+#include "centralwidget.h"
+#include "istatefulwidget.h"
+
+class QLineEdit;
+class QPushButton;
+class SearchListWidget;
+
+// Searches the bank's instruments (tab 6) and lists the results.
+class SearchWidget final : public CentralWidget, public IStatefulWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SearchWidget)
+
+public:
+    explicit SearchWidget(QWidget *parent = nullptr);
+    ~SearchWidget() override;
+
+    void refresh() override;
+    State *getState() override;
+    void setState(State *state) override;
+
+    QLineEdit *searchEdit() const { return m_edit; }
+    QPushButton *searchButton() const { return m_searchButton; }
+    QPushButton *refreshButton() const { return m_refreshButton; }
+    SearchListWidget *listWidget() const { return m_list; }
+
+public Q_SLOTS:
+    void handleSearchButton();
+    void handleRefreshButton();
+
+private:
+    QLineEdit *m_edit = nullptr;
+    QPushButton *m_searchButton = nullptr;
+    QPushButton *m_menuButton = nullptr;
+    QPushButton *m_refreshButton = nullptr;
+    SearchListWidget *m_list = nullptr;
+    bool m_searching = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "listitemdelegate.h"
+#include "setting.h"
+
+#include <QFont>
+
+// Paints the settings rows: section titles, and changeable rows with their current choice on the right.
+class SettingsListDelegate final : public ListItemDelegate<List<Setting>, Setting>
+{
+public:
+    static constexpr int RowHeight = 50;
+
+    explicit SettingsListDelegate(List<Setting> *list = nullptr);
+
+    int rowHeight() const override { return RowHeight; }
+
+protected:
+    void paintItem() override;
+
+private:
+    QFont m_titleFont;
+    QFont m_subtitleFont;
+};

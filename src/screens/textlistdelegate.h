@@ -1,0 +1,30 @@
+#pragma once
+
+#include "iitemdelegate.h"
+
+#include <QFont>
+#include <QObject>
+#include <QStringList>
+
+// Rows of one line of text each.
+class TextListDelegate final : public QObject, public IItemDelegate
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TextListDelegate)
+
+public:
+    static constexpr int RowHeight = 50;
+
+    explicit TextListDelegate(const QStringList &labels, QObject *parent = nullptr);
+    ~TextListDelegate() override;
+
+    QStringList labels() const { return m_labels; }
+
+    void paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &state) override;
+    int rowHeight() const override { return RowHeight; }
+    int count() const override { return int(m_labels.size()); }
+
+private:
+    QStringList m_labels;
+    QFont m_font;
+};
