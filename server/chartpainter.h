@@ -1,0 +1,22 @@
+#pragma once
+
+#include "instrument.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QMargins>
+#include <QPair>
+
+// Draws the price chart images the client shows, as PNG.
+class ChartPainter final
+{
+public:
+    static constexpr int MaxSide = 4000;
+
+    using Series = QList<QPair<QDateTime, double>>;
+
+    // intraday: time axis labels as hours rather than dates. indicators: moving average and volume pane.
+    static QByteArray render(const Instrument &instrument, const Series &series, double previousClose,
+                             int width, int height, const QMargins &margins, bool indicators, bool intraday);
+};
