@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Display text for the raw numbers and times of the server's answers (Swiss style: "." and "'"), and links
 // for the bracket markup of the version message.
@@ -9,17 +10,20 @@ class Formatter final
 public:
     Formatter() = delete;
 
+    // The text read as a decimal number in the C locale, surrounding blanks allowed and every character of
+    // `ignored` skipped; 0 for text that is not a number.
+    static double number(QStringView text, QStringView ignored = {});
     // 1, -1 or 0 by the text's value; 0 for text that is not a number.
-    static int sign(const QString &text);
+    static int sign(QStringView text);
     // Half up: floor(value * 10^digits + 0.5) / 10^digits.
     static double round(double value, int digits);
     // Text with a "." rounded and written with at most 6 significant digits; other text unchanged.
-    static QString roundText(const QString &text, int digits);
-    static QString formatPercent(const QString &text);
+    static QString roundText(QStringView text, int digits);
+    static QString formatPercent(QStringView text);
     // Thousands grouping with "'" of the integer part.
-    static QString formatNumber(const QString &text);
+    static QString formatNumber(QStringView text);
     // "hhmmss" to "hh:mm:ss"; a five-digit time gets a leading zero when padHour is set.
-    static QString formatTime(const QString &text, bool padHour);
+    static QString formatTime(QStringView text, bool padHour);
     // "[url]a[/url]" and "[url=a]b[/url]" to HTML anchors.
     static QString formatLinks(const QString &text);
 };

@@ -26,6 +26,7 @@ bool textFits(QDataStream &in)
 
 void readText(QDataStream &in, QString &text)
 {
+    text.clear();
     if (in.status() != QDataStream::Ok)
         return;
     if (!textFits(in)) {
@@ -37,7 +38,39 @@ void readText(QDataStream &in, QString &text)
 
 } // namespace
 
-void Quote::setAttribute(int id, const QString &value)
+void Quote::setText(QuoteAttribute id, QStringView value)
+{
+    Span &span = m_spans[int(id)];
+    const bool last = span.start + span.size == quint32(m_data.size());
+    // The last text set may be replaced in place; any other replaced text is left behind as a gap.
+    if (last)
+        m_data.truncate(span.start);
+    const bool gap = span.size > 0 && !last;
+    span = {quint32(m_data.size()), quint32(value.size())};
+    m_data.append(value);
+    if (gap)
+        pack();
+}
+
+// Drops the gaps once they take more room than the texts themselves.
+void Quote::pack()
+{
+    qsizetype used = 0;
+    for (const Span &span : m_spans)
+        used += span.size;
+    if (m_data.size() <= 2 * used + 64)
+        return;
+    QString packed;
+    packed.reserve(used);
+    for (Span &span : m_spans) {
+        const QStringView text = QStringView(m_data).mid(span.start, span.size);
+        span.start = quint32(packed.size());
+        packed.append(text);
+    }
+    m_data = packed;
+}
+
+void Quote::setAttribute(int id, QStringView value)
 {
     if (id < 0 || id >= QuoteAttributeCount)
         return;
@@ -47,14 +80,24 @@ void Quote::setAttribute(int id, const QString &value)
         m_typeId = ok ? number : 0;
         return;
     }
-    m_texts[id] = value;
+    setText(QuoteAttribute(id), value);
+}
+
+bool Quote::operator==(const Quote &other) const
+{
+    for (int id = 0; id < QuoteAttributeCount; ++id) {
+        if (view(QuoteAttribute(id)) != other.view(QuoteAttribute(id)))
+            return false;
+    }
+    return m_positiveChange == other.m_positiveChange && m_negativeChange == other.m_negativeChange &&
+           m_typeId == other.m_typeId;
 }
 
 QString Quote::isin() const
 {
-    const QString &key = m_texts[int(QuoteAttribute::Key)];
+    const QStringView key = view(QuoteAttribute::Key);
     const qsizetype cut = key.indexOf(QLatin1Char('_'));
-    return cut < 0 ? key : key.left(cut);
+    return (cut < 0 ? key : key.left(cut)).toString();
 }
 
 bool Quote::isTradable() const
@@ -73,8 +116,7 @@ bool Quote::isTradable() const
 
 QDataStream &operator<<(QDataStream &out, const Quote &quote)
 {
-    const auto &t = quote.m_texts;
-    auto text = [&t](A id) -> const QString & { return t[int(id)]; };
+    auto text = [&quote](A id) { return quote.text(id); };
     out << text(A::Ask) << text(A::AskSize) << text(A::AskTime) << text(A::Bid) << text(A::BidSize)
         << text(A::BidTime) << text(A::Close) << text(A::Currency) << text(A::Exchange) << text(A::ExchangeId)
         << text(A::High) << text(A::High52) << text(A::Key) << text(A::Last) << text(A::LastChange)
@@ -86,10 +128,12 @@ QDataStream &operator<<(QDataStream &out, const Quote &quote)
 
 QDataStream &operator>>(QDataStream &in, Quote &quote)
 {
-    auto &t = quote.m_texts;
-    auto read = [&in, &t](std::initializer_list<A> ids) {
-        for (A id : ids)
-            readText(in, t[int(id)]);
+    auto read = [&in, &quote](std::initializer_list<A> ids) {
+        QString text;
+        for (A id : ids) {
+            readText(in, text);
+            quote.setText(id, text);
+        }
     };
     read({A::Ask, A::AskSize, A::AskTime, A::Bid, A::BidSize, A::BidTime, A::Close, A::Currency, A::Exchange,
           A::ExchangeId, A::High, A::High52, A::Key, A::Last, A::LastChange, A::LastChangePercent,

@@ -3,6 +3,7 @@
 #include "quoteattribute.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 
@@ -13,32 +14,32 @@ class QDataStream;
 class Quote final
 {
 public:
-    const QString &key() const { return text(QuoteAttribute::Key); }
-    const QString &symbol() const { return text(QuoteAttribute::Symbol); }
-    const QString &name() const { return text(QuoteAttribute::Name); }
-    const QString &lastDate() const { return text(QuoteAttribute::LastDate); }
-    const QString &lastTime() const { return text(QuoteAttribute::LastTime); }
-    const QString &last() const { return text(QuoteAttribute::Last); }
-    const QString &lastChange() const { return text(QuoteAttribute::LastChange); }
-    const QString &volume() const { return text(QuoteAttribute::Volume); }
-    const QString &open() const { return text(QuoteAttribute::Open); }
-    const QString &close() const { return text(QuoteAttribute::Close); }
-    const QString &bid() const { return text(QuoteAttribute::Bid); }
-    const QString &bidSize() const { return text(QuoteAttribute::BidSize); }
-    const QString &bidTime() const { return text(QuoteAttribute::BidTime); }
-    const QString &ask() const { return text(QuoteAttribute::Ask); }
-    const QString &askSize() const { return text(QuoteAttribute::AskSize); }
-    const QString &askTime() const { return text(QuoteAttribute::AskTime); }
-    const QString &high() const { return text(QuoteAttribute::High); }
-    const QString &low() const { return text(QuoteAttribute::Low); }
-    const QString &high52() const { return text(QuoteAttribute::High52); }
-    const QString &low52() const { return text(QuoteAttribute::Low52); }
-    const QString &lastChangePercent() const { return text(QuoteAttribute::LastChangePercent); }
-    const QString &currency() const { return text(QuoteAttribute::Currency); }
-    const QString &message() const { return text(QuoteAttribute::Message); }
-    const QString &exchange() const { return text(QuoteAttribute::Exchange); }
-    const QString &exchangeId() const { return text(QuoteAttribute::ExchangeId); }
-    const QString &nationalNumber() const { return text(QuoteAttribute::NationalNumber); }
+    QString key() const { return text(QuoteAttribute::Key); }
+    QString symbol() const { return text(QuoteAttribute::Symbol); }
+    QString name() const { return text(QuoteAttribute::Name); }
+    QString lastDate() const { return text(QuoteAttribute::LastDate); }
+    QString lastTime() const { return text(QuoteAttribute::LastTime); }
+    QString last() const { return text(QuoteAttribute::Last); }
+    QString lastChange() const { return text(QuoteAttribute::LastChange); }
+    QString volume() const { return text(QuoteAttribute::Volume); }
+    QString open() const { return text(QuoteAttribute::Open); }
+    QString close() const { return text(QuoteAttribute::Close); }
+    QString bid() const { return text(QuoteAttribute::Bid); }
+    QString bidSize() const { return text(QuoteAttribute::BidSize); }
+    QString bidTime() const { return text(QuoteAttribute::BidTime); }
+    QString ask() const { return text(QuoteAttribute::Ask); }
+    QString askSize() const { return text(QuoteAttribute::AskSize); }
+    QString askTime() const { return text(QuoteAttribute::AskTime); }
+    QString high() const { return text(QuoteAttribute::High); }
+    QString low() const { return text(QuoteAttribute::Low); }
+    QString high52() const { return text(QuoteAttribute::High52); }
+    QString low52() const { return text(QuoteAttribute::Low52); }
+    QString lastChangePercent() const { return text(QuoteAttribute::LastChangePercent); }
+    QString currency() const { return text(QuoteAttribute::Currency); }
+    QString message() const { return text(QuoteAttribute::Message); }
+    QString exchange() const { return text(QuoteAttribute::Exchange); }
+    QString exchangeId() const { return text(QuoteAttribute::ExchangeId); }
+    QString nationalNumber() const { return text(QuoteAttribute::NationalNumber); }
     bool positiveChange() const { return m_positiveChange; }
     bool negativeChange() const { return m_negativeChange; }
     quint32 typeId() const { return m_typeId; }
@@ -75,20 +76,38 @@ public:
 
     // Ids 0 to 26 of QuoteAttribute; "typeId" is read as an unsigned decimal number (0 when it is none).
     // Other ids are ignored.
-    void setAttribute(int id, const QString &value);
+    void setAttribute(int id, QStringView value);
 
     // The key before its first "_".
     QString isin() const;
     bool isTradable() const;
 
-    bool operator==(const Quote &other) const = default;
+    // A text field without a copy, valid until the quote changes; for sorting and comparing.
+    QStringView view(QuoteAttribute id) const
+    {
+        const Span span = m_spans[static_cast<int>(id)];
+        return QStringView(m_data).mid(span.start, span.size);
+    }
+    // Room for this many characters of text, so that filling a record allocates once.
+    void reserve(qsizetype characters) { m_data.reserve(characters); }
+
+    bool operator==(const Quote &other) const;
 
 private:
-    const QString &text(QuoteAttribute id) const { return m_texts[static_cast<int>(id)]; }
-    void setText(QuoteAttribute id, const QString &value) { m_texts[static_cast<int>(id)] = value; }
+    struct Span
+    {
+        quint32 start = 0;
+        quint32 size = 0;
+    };
 
-    // Indexed by attribute id; the slot of typeId stays empty.
-    std::array<QString, QuoteAttributeCount> m_texts;
+    QString text(QuoteAttribute id) const { return view(id).toString(); }
+    void setText(QuoteAttribute id, QStringView value);
+    void pack();
+
+    // All texts of the record in one string (one allocation per quote instead of one per field); a span per
+    // attribute id says where each lies. The span of typeId stays empty.
+    QString m_data;
+    std::array<Span, QuoteAttributeCount> m_spans{};
     bool m_positiveChange = false;
     bool m_negativeChange = false;
     quint32 m_typeId = 0;

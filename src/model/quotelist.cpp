@@ -1,5 +1,7 @@
 #include "quotelist.h"
 
+#include "formatter.h"
+
 #include <QDataStream>
 
 #include <algorithm>
@@ -9,9 +11,7 @@ namespace {
 
 double percentValue(const Quote *quote)
 {
-    QString text = quote->lastChangePercent();
-    text.remove(QLatin1Char('%'));
-    return text.toDouble(); // 0 when it is not a number
+    return Formatter::number(quote->view(QuoteAttribute::LastChangePercent), u"%");
 }
 
 } // namespace
@@ -26,12 +26,14 @@ void QuoteList::sort(int attribute)
     m_sortedItems = m_items;
     switch (attribute) {
     case 1:
-        std::sort(m_sortedItems.begin(), m_sortedItems.end(),
-                  [](const Quote *a, const Quote *b) { return a->symbol() < b->symbol(); });
+        std::sort(m_sortedItems.begin(), m_sortedItems.end(), [](const Quote *a, const Quote *b) {
+            return a->view(QuoteAttribute::Symbol).compare(b->view(QuoteAttribute::Symbol)) < 0;
+        });
         break;
     case 2:
-        std::sort(m_sortedItems.begin(), m_sortedItems.end(),
-                  [](const Quote *a, const Quote *b) { return a->name() < b->name(); });
+        std::sort(m_sortedItems.begin(), m_sortedItems.end(), [](const Quote *a, const Quote *b) {
+            return a->view(QuoteAttribute::Name).compare(b->view(QuoteAttribute::Name)) < 0;
+        });
         break;
     case 3: {
         // Read each number once rather than in every comparison.

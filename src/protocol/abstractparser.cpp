@@ -112,21 +112,27 @@ bool AbstractParser::parseLine(QStringView line)
     }
     static const QString nbsp = QStringLiteral("&nbsp;");
     auto quote = std::make_unique<Quote>();
-    const qsizetype columns = m_headerAttributeIds.size();
-    qsizetype column = 0;
-    qsizetype start = 0;
-    // Walk the fields in place; only the fields that have a column become strings.
-    while (column < columns) {
-        const qsizetype end = line.indexOf(m_separator.front(), start);
-        const QStringView field = line.mid(start, (end < 0 ? line.size() : end) - start);
-        QString value = field.toString();
-        if (field.contains(QLatin1Char('&')))
-            value.replace(nbsp, QStringLiteral(" "));
-        setAttribute(value, *quote, m_headerAttributeIds.at(column));
-        ++column;
-        if (end < 0)
+    quote->reserve(line.size() + 32); // converted values may grow a little
+    const QChar separator = m_separator.front();
+    const QChar *cursor = line.data();
+    const QChar *const end = cursor + line.size();
+    // One pass over the line in place; only the fields that have a column become strings.
+    for (qsizetype column = 0; column < m_headerAttributeIds.size(); ++column) {
+        const QChar *const start = cursor;
+        bool entity = false;
+        while (cursor != end && *cursor != separator) {
+            entity |= *cursor == QLatin1Char('&');
+            ++cursor;
+        }
+        const QStringView field(start, cursor - start);
+        if (entity)
+            setAttribute(field.toString().replace(nbsp, QStringLiteral(" ")), *quote,
+                         m_headerAttributeIds.at(column));
+        else
+            setAttribute(field, *quote, m_headerAttributeIds.at(column));
+        if (cursor == end)
             break;
-        start = end + 1;
+        ++cursor;
     }
     m_list->append(quote.release());
     return true;

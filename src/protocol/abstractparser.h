@@ -30,7 +30,7 @@ protected:
 
     virtual void beginParse() {}
     virtual void addHeaderAttribute(const QString &name) = 0;
-    virtual void setAttribute(const QString &value, Quote &quote, int attributeId) = 0;
+    virtual void setAttribute(QStringView value, Quote &quote, int attributeId) = 0;
     virtual void endParse() {}
 
     bool parseHeader(QStringView line);

@@ -60,7 +60,7 @@ void QuoteParser::addHeaderAttribute(const QString &name)
     m_headerAttributeIds.append(int(QuoteAttribute::Unrecognized));
 }
 
-void QuoteParser::setAttribute(const QString &value, Quote &quote, int attributeId)
+void QuoteParser::setAttribute(QStringView value, Quote &quote, int attributeId)
 {
     switch (static_cast<QuoteAttribute>(attributeId)) {
     case QuoteAttribute::Last:

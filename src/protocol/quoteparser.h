@@ -14,7 +14,7 @@ public:
 
 protected:
     void addHeaderAttribute(const QString &name) override;
-    void setAttribute(const QString &value, Quote &quote, int attributeId) override;
+    void setAttribute(QStringView value, Quote &quote, int attributeId) override;
     void endParse() override;
 
 private:

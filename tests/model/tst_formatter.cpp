@@ -7,6 +7,46 @@ class TestFormatter : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void number_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ignored");
+        QTest::addColumn<double>("value");
+        QTest::newRow("blanks around") << " 1.5 "
+                                       << "" << 1.5;
+        QTest::newRow("plus sign") << "+2"
+                                   << "" << 2.0;
+        QTest::newRow("no leading digit") << "-.5"
+                                          << "" << -0.5;
+        QTest::newRow("exponent") << "1.5e3"
+                                  << "" << 1500.0;
+        QTest::newRow("marks skipped") << "1'234.5%"
+                                       << "%'" << 1234.5;
+        QTest::newRow("blank before a skipped mark") << "-2.5 %"
+                                                     << "%" << -2.5;
+        QTest::newRow("marks not skipped") << "1'234.5"
+                                           << "%" << 0.0;
+        QTest::newRow("decimal comma") << "1,5"
+                                       << "" << 0.0;
+        QTest::newRow("trailing text") << "1.5x"
+                                       << "" << 0.0;
+        QTest::newRow("sign only") << "-"
+                                   << "" << 0.0;
+        QTest::newRow("empty") << ""
+                               << "" << 0.0;
+        QTest::newRow("not latin") << "\u0661"
+                                   << "" << 0.0;
+        QTest::newRow("out of range") << "1e999"
+                                      << "" << 0.0;
+    }
+    void number()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, ignored);
+        QFETCH(double, value);
+        QCOMPARE(Formatter::number(text, ignored), value);
+    }
+
     void sign_data()
     {
         QTest::addColumn<QString>("text");
@@ -54,6 +94,7 @@ private Q_SLOTS:
         QTest::newRow("trailing zeros dropped") << "2.50000" << 4 << "2.5";
         QTest::newRow("half away from zero") << "0.5" << 0 << "1";
         QTest::newRow("negative half away from zero") << "-0.5" << 0 << "-1";
+        QTest::newRow("half at the seventh digit goes up") << "30906.25" << 2 << "30906.3";
         QTest::newRow("million in exponent form") << "1234567.8" << 2 << "1.23457e+06";
         QTest::newRow("not a number") << "a.b" << 2 << "0";
     }

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -84,6 +85,26 @@ private Q_SLOTS:
         for (const auto &[other, getter] : getters())
             QCOMPARE(getter(quote), other == id ? QStringLiteral("x") : QString());
         QCOMPARE(quote.typeId(), 0u);
+    }
+
+    // Texts replaced over and over, in any order and length, never disturb the others.
+    void replacedTexts()
+    {
+        Quote quote = fullQuote();
+        Quote expected = quote;
+        QRandomGenerator random(3);
+        for (int round = 0; round < 500; ++round) {
+            const int id = random.bounded(QuoteAttributeCount);
+            if (id == int(QuoteAttribute::TypeId))
+                continue;
+            const QString value(random.bounded(40), QLatin1Char('a' + id % 26));
+            quote.setAttribute(id, value);
+            expected.setAttribute(id, value);
+            const Quote copy = quote;
+            for (const auto &[other, getter] : getters())
+                QCOMPARE(getter(copy), getter(expected));
+        }
+        QCOMPARE(quote, expected);
     }
 
     void typeId_data()

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QByteArray>
+
+// A quote-list answer as the quote host sends it: a header naming all 27 columns and `rows` records of
+// plausible values, the same for every seed.
+QByteArray generateQuoteAnswer(int rows, quint32 seed = 1);
