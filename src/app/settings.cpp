@@ -88,11 +88,10 @@ void Settings::load()
 {
     QMutexLocker locker(&m_lock);
     const QStringList keys = m_store->allKeys();
-    if (m_store->status() == QSettings::FormatError) {
-        m_damaged = true;
-        qWarning() << "[Settings : load] : the settings file does not parse, it is kept aside before the "
-                      "first write";
-    }
+    // Copied now rather than at our first write: the data provider writes the same file through a store
+    // of its own, and any write drops what did not parse.
+    if (m_store->status() == QSettings::FormatError)
+        keepDamagedFile();
     const auto present = [&keys](const QString &key) { return keys.contains(key); };
 
     if (present(s_sendSmiRequest))
@@ -160,7 +159,6 @@ void Settings::migrateLoginKey()
     if (fileKey.isEmpty())
         return;
     m_keyStore->writeKey(fileKey);
-    keepDamagedFile();
     m_store->setValue(s_big5, QString());
     m_store->sync();
     m_migratedKey = fileKey;
@@ -190,15 +188,13 @@ void Settings::loadLoginKey()
 
 void Settings::keepDamagedFile()
 {
-    if (!m_damaged)
-        return;
-    m_damaged = false;
     const QString source = m_store->fileName();
     const QString copy = source + QStringLiteral(".damaged-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     if (QFile::copy(source, copy)) {
         m_damagedFileCopy = copy;
-        qWarning() << "[Settings : keepDamagedFile] : the unreadable settings file was copied to" << copy;
+        qWarning() << "[Settings : keepDamagedFile] : the settings file does not parse, it was copied to"
+                   << copy;
     } else {
         qWarning() << "[Settings : keepDamagedFile] : could not copy the unreadable settings file to" << copy;
     }
@@ -290,7 +286,6 @@ void Settings::setMoversMarket(int market)
 {
     QMutexLocker locker(&m_lock);
     m_moversMarket = market;
-    keepDamagedFile();
     m_store->setValue(s_moversMarket, m_moversMarket);
     sync();
 }
@@ -305,7 +300,6 @@ void Settings::setNewsMarket(int market)
 {
     QMutexLocker locker(&m_lock);
     m_newsMarket = market;
-    keepDamagedFile();
     m_store->setValue(s_newsMarket, m_newsMarket);
     sync();
 }
@@ -437,7 +431,6 @@ void Settings::saveSortAttribute(int tab)
 
 void Settings::writeSortAttribute(int tab)
 {
-    keepDamagedFile();
     switch (tab) {
     case 1:
         m_store->setValue(s_quotesSortAttribute, m_quotesSortAttribute);
@@ -494,7 +487,6 @@ int Settings::timeoutSeconds() const
 
 void Settings::writeGeneral()
 {
-    keepDamagedFile();
     m_store->setValue(s_autoRefreshActive, m_autoRefreshActive);
     m_store->setValue(s_wifiRefreshFrequence, m_wifiRefreshFrequence);
     m_store->setValue(s_g3RefreshFrequence, m_g3RefreshFrequence);
@@ -504,19 +496,16 @@ void Settings::writeGeneral()
 
 void Settings::writeLastTab()
 {
-    keepDamagedFile();
     m_store->setValue(s_lastTab, m_lastTab);
 }
 
 void Settings::writeLocalList()
 {
-    keepDamagedFile();
     m_store->setValue(s_localListQuoteKeys, m_localListQuoteKeys);
 }
 
 void Settings::writePage()
 {
-    keepDamagedFile();
     m_store->setValue(s_pageFolder, m_pageFolder);
     m_store->setValue(s_pageName, m_pageName);
 }
@@ -525,7 +514,6 @@ void Settings::writePage()
 // presence rules of loading still hold.
 void Settings::writeLoginKey()
 {
-    keepDamagedFile();
     const CredentialHolder *holder = CredentialHolder::instance();
     const QString key = holder->big5();
     const QDateTime date = holder->date();
@@ -577,7 +565,6 @@ void Settings::saveLoginKey()
 void Settings::saveAll()
 {
     QMutexLocker locker(&m_lock);
-    keepDamagedFile();
     m_store->setValue(s_sendSmiRequest, m_sendSmiRequest);
     m_store->setValue(s_mobileId, m_mobileId);
     writePage();

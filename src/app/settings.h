@@ -86,7 +86,7 @@ public:
 
     // The file behind the store, for the data provider's "Data" group and for tests.
     QString fileName() const;
-    // Where a file that did not parse was copied before the first write; empty when none was.
+    // Where a file that did not parse was copied when it was loaded; empty when none was.
     QString damagedFileCopy() const;
 
 private:
@@ -132,7 +132,6 @@ private:
     QString m_secureHost;
     QString m_caCertificates;
     int m_timeoutSeconds = 30;
-    bool m_damaged = false;
     QString m_damagedFileCopy;
     QString m_migratedKey;
 };

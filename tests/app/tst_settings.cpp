@@ -486,25 +486,27 @@ private Q_SLOTS:
         QCOMPARE(open()->getPageDisplayName(), QStringLiteral("local_list"));
     }
 
-    void damagedFileIsCopiedBeforeTheFirstWrite()
+    void damagedFileIsCopiedBeforeAnyWrite()
     {
         const QByteArray damaged("[General\nmobileId=5\n[GUI]\nlastTab=3\n");
         writeText(m_path, damaged);
         const auto settings = open();
         QCOMPARE(settings->getLastTab(), 3);
-        QCOMPARE(settings->damagedFileCopy(), QString());
-        QCOMPARE(readAll(m_path), damaged);
-
-        settings->setNewsMarket(2);
         const QString copy = settings->damagedFileCopy();
         QVERIFY(copy.startsWith(m_path + QStringLiteral(".damaged-")));
         QCOMPARE(readAll(copy), damaged);
+
+        settings->setNewsMarket(2);
+        settings->saveAll();
+        QCOMPARE(readAll(copy), damaged);
         QCOMPARE(QSettings(m_path, QSettings::IniFormat).value(QStringLiteral("Markets/newsMarket")).toInt(),
                  2);
-
-        settings->saveAll();
-        QCOMPARE(settings->damagedFileCopy(), copy);
-        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.damaged-*")}).size(), 1);
+        // The file parses again, so the next start keeps no further copy.
+        QCOMPARE(open()->damagedFileCopy(), QString());
+        QCOMPARE(QDir(m_dir.path())
+                     .entryList({QFileInfo(m_path).fileName() + QStringLiteral(".damaged-*")})
+                     .size(),
+                 1);
     }
 
     void soundFileIsNotCopied()
