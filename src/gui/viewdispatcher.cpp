@@ -8,12 +8,13 @@
 #include "newsliststate.h"
 #include "page.h"
 #include "quote.h"
+#include "quotechartwidget.h"
+#include "quotedetailswidget.h"
 #include "quoteindexstate.h"
 #include "screenfactory.h"
 #include "state.h"
 
 #include <QDebug>
-#include <QMetaObject>
 
 ViewDispatcher::ViewDispatcher(QObject *parent) : QObject(parent), m_mainWindow(new CVWidget)
 {
@@ -260,18 +261,24 @@ void ViewDispatcher::updateNewsContentWidget()
 
 void ViewDispatcher::updateQuoteChartWidget()
 {
-    if (m_currentWidgetType == QUOTE_CHART_WIDGET && m_currentWidget)
-        QMetaObject::invokeMethod(m_currentWidget, "updateQuoteChartWidget");
+    if (m_currentWidgetType != QUOTE_CHART_WIDGET)
+        return;
+    if (auto *chart = qobject_cast<QuoteChartWidget *>(m_currentWidget.data()))
+        chart->updateQuoteChartWidget();
 }
 
 void ViewDispatcher::updateQuoteDetailsWidgetGraph()
 {
-    if (m_currentWidgetType == QUOTE_DETAILS_WIDGET && m_currentWidget)
-        QMetaObject::invokeMethod(m_currentWidget, "updateQuoteDetailsWidgetGraph");
+    if (m_currentWidgetType != QUOTE_DETAILS_WIDGET)
+        return;
+    if (auto *details = qobject_cast<QuoteDetailsWidget *>(m_currentWidget.data()))
+        details->updateQuoteDetailsWidgetGraph();
 }
 
 void ViewDispatcher::updateQuoteDetailsWidget(uint index)
 {
-    if (m_currentWidgetType == QUOTE_DETAILS_WIDGET && m_currentWidget)
-        QMetaObject::invokeMethod(m_currentWidget, "updateQuoteDetailsWidget", Q_ARG(uint, index));
+    if (m_currentWidgetType != QUOTE_DETAILS_WIDGET)
+        return;
+    if (auto *details = qobject_cast<QuoteDetailsWidget *>(m_currentWidget.data()))
+        details->updateQuoteDetailsWidget(index);
 }

@@ -15,8 +15,6 @@ class QWidget;
 class State;
 
 // Creates every screen, places it into the frame and keeps one back history per tab (1 to 9).
-// Screen-specific updates reach the current screen through slots of the same name on the screen:
-// updateQuoteChartWidget(), updateQuoteDetailsWidgetGraph(), updateQuoteDetailsWidget(uint).
 class ViewDispatcher final : public QObject, public IViewDispatcher
 {
     Q_OBJECT

@@ -1,0 +1,234 @@
+#include "flickableliststate.h"
+#include "flickablelistwidget.h"
+#include "iitemdelegate.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class RowsDelegate final : public IItemDelegate
+{
+public:
+    explicit RowsDelegate(int rows) : m_rows(rows) {}
+    void paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &) override
+    {
+        painter->drawText(row, QString::number(index));
+        painted << int(index);
+    }
+    int rowHeight() const override { return 50; }
+    int count() const override { return m_rows; }
+
+    int m_rows;
+    QList<int> painted;
+};
+
+// Records every offset the flickable asks for, so the coasting sequence can be checked tick by tick.
+class RecordingList final : public FlickableListWidget
+{
+public:
+    void setScrollOffset(const QPoint &offset) override
+    {
+        FlickableListWidget::setScrollOffset(offset);
+        offsets << this->offset();
+    }
+    QList<int> offsets;
+};
+
+} // namespace
+
+class TestFlickableListWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void tapGivesOneClickPair_data();
+    void tapGivesOneClickPair();
+    void holdGivesHoldAndNoClick();
+    void releaseSpeedCoastsAndStops();
+    void pressDuringAutoScrollStopsWithoutClick();
+    void offsetsClamp();
+    void keysDoNotClamp();
+    void stateRestoreClampsAtNextUpdate();
+    void paintsOnlyVisibleRows();
+
+private:
+    void drag(const QList<QPoint> &points, int pauseBeforeLast = 0);
+
+    RowsDelegate *m_delegate = nullptr;
+    RecordingList *m_list = nullptr;
+};
+
+void TestFlickableListWidget::init()
+{
+    m_delegate = new RowsDelegate(100);
+    m_list = new RecordingList;
+    m_list->setDelegate(m_delegate);
+    m_list->resize(200, 300);
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list));
+}
+
+void TestFlickableListWidget::cleanup()
+{
+    delete m_list;
+    delete m_delegate;
+}
+
+void TestFlickableListWidget::drag(const QList<QPoint> &points, int pauseBeforeLast)
+{
+    QTest::mousePress(m_list, Qt::LeftButton, {}, points.first());
+    for (int i = 1; i < points.size(); ++i) {
+        if (i == points.size() - 1 && pauseBeforeLast > 0)
+            QTest::qWait(pauseBeforeLast);
+        QTest::mouseMove(m_list, points.at(i));
+    }
+    QTest::mouseRelease(m_list, Qt::LeftButton, {}, points.last());
+}
+
+void TestFlickableListWidget::tapGivesOneClickPair_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("still") << QPoint(50, 75) << QPoint(50, 75) << 1;
+    QTest::newRow("wobble within threshold") << QPoint(50, 120) << QPoint(60, 130) << 2;
+}
+
+void TestFlickableListWidget::tapGivesOneClickPair()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
+    QFETCH(int, row);
+    QSignalSpy clicked(m_list, qOverload<uint>(&FlickableListWidget::simpleClicked));
+    QSignalSpy clickedAt(m_list, qOverload<uint, QPoint, int>(&FlickableListWidget::simpleClicked));
+
+    QTest::mousePress(m_list, Qt::LeftButton, {}, press);
+    QTest::mouseMove(m_list, release);
+    QTest::mouseRelease(m_list, Qt::LeftButton, {}, release);
+
+    QTRY_COMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().first().toUInt(), uint(row));
+    QCOMPARE(clickedAt.count(), 1);
+    QCOMPARE(clickedAt.first().at(0).toUInt(), uint(row));
+    QCOMPARE(clickedAt.first().at(2).toInt(), 200);
+    QCOMPARE(m_list->offset(), 0);
+    QTest::qWait(50); // nothing more may arrive
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(m_list->highlightedRow(), -1);
+}
+
+void TestFlickableListWidget::holdGivesHoldAndNoClick()
+{
+    m_list->setHoldEnabled(true);
+    QSignalSpy held(m_list, &FlickableListWidget::holdedClick);
+    QSignalSpy clicked(m_list, qOverload<uint>(&FlickableListWidget::simpleClicked));
+
+    QTest::mousePress(m_list, Qt::LeftButton, {}, QPoint(40, 160));
+    QCOMPARE(m_list->highlightedRow(), 3);
+    QVERIFY(held.wait(3000));
+    QCOMPARE(held.first().at(0).toUInt(), 3u);
+    QCOMPARE(held.first().at(1).toPoint(), QPoint(40, 160));
+    QTest::mouseRelease(m_list, Qt::LeftButton, {}, QPoint(40, 160));
+    QTest::qWait(100); // the lift must not become a click
+    QCOMPARE(clicked.count(), 0);
+
+    // The next tap is an ordinary click again.
+    QTest::mouseClick(m_list, Qt::LeftButton, {}, QPoint(40, 20));
+    QTRY_COMPARE(clicked.count(), 1);
+    QCOMPARE(held.count(), 1);
+}
+
+void TestFlickableListWidget::releaseSpeedCoastsAndStops()
+{
+    // Past the threshold, then 40 pixels more after one sample interval: speed 40, a quarter of it on
+    // release.
+    drag({QPoint(50, 150), QPoint(50, 130), QPoint(50, 90)}, Flickable::SampleInterval + 20);
+    QCOMPARE(m_list->offset(), 40);
+    QCOMPARE(m_list->state(), Flickable::AutoScroll);
+    QCOMPARE(m_list->speed(), QPoint(0, -10));
+    m_list->offsets.clear();
+
+    QTRY_COMPARE(m_list->state(), Flickable::Steady);
+    const QList<int> expected{49, 57, 64, 70, 75, 79, 82, 84, 85, 85};
+    QCOMPARE(m_list->offsets, expected);
+    QVERIFY(!m_list->isTicking());
+}
+
+void TestFlickableListWidget::pressDuringAutoScrollStopsWithoutClick()
+{
+    QSignalSpy clicked(m_list, qOverload<uint>(&FlickableListWidget::simpleClicked));
+    drag({QPoint(50, 250), QPoint(50, 230), QPoint(50, 30)}, Flickable::SampleInterval + 20);
+    QCOMPARE(m_list->state(), Flickable::AutoScroll);
+
+    QTest::mousePress(m_list, Qt::LeftButton, {}, QPoint(50, 100));
+    QCOMPARE(m_list->state(), Flickable::Stop);
+    const int stoppedAt = m_list->offset();
+    QTest::mouseRelease(m_list, Qt::LeftButton, {}, QPoint(50, 100));
+    QCOMPARE(m_list->state(), Flickable::Steady);
+    QTest::qWait(100); // no click and no further motion
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(m_list->offset(), stoppedAt);
+}
+
+void TestFlickableListWidget::offsetsClamp()
+{
+    const int end = 100 * 50 - 300;
+    QCOMPARE(m_list->maxOffset(), end);
+    m_list->setScrollOffset(QPoint(0, 100000));
+    QCOMPARE(m_list->offset(), end);
+    m_list->setScrollOffset(QPoint(0, -30));
+    QCOMPARE(m_list->offset(), 0);
+
+    // A list shorter than the widget cannot be scrolled.
+    m_delegate->m_rows = 3;
+    m_list->updateList();
+    drag({QPoint(50, 140), QPoint(50, 100), QPoint(50, 20)});
+    QCOMPARE(m_list->offset(), 0);
+}
+
+void TestFlickableListWidget::keysDoNotClamp()
+{
+    const int end = m_list->maxOffset();
+    m_list->setScrollOffset(QPoint(0, end));
+    QTest::keyClick(m_list, Qt::Key_Down);
+    QCOMPARE(m_list->offset(), end + FlickableListWidget::KeyStep);
+    QTest::keyClick(m_list, Qt::Key_Up);
+    QTest::keyClick(m_list, Qt::Key_Up);
+    QCOMPARE(m_list->offset(), end - FlickableListWidget::KeyStep);
+
+    m_list->setScrollOffset(QPoint(0, 0));
+    QTest::keyClick(m_list, Qt::Key_Up);
+    QCOMPARE(m_list->offset(), -FlickableListWidget::KeyStep);
+    m_list->updateList();
+    QCOMPARE(m_list->offset(), -FlickableListWidget::KeyStep); // only offsets past the end are lowered
+}
+
+void TestFlickableListWidget::stateRestoreClampsAtNextUpdate()
+{
+    m_list->setScrollOffset(QPoint(0, 1200));
+    std::unique_ptr<State> saved(m_list->getState()->clone());
+    QCOMPARE(static_cast<FlickableListState *>(saved.get())->offset(), 1200);
+
+    m_delegate->m_rows = 20;
+    m_list->setState(saved.get());
+    QCOMPARE(m_list->offset(), 1200);
+    m_list->updateList();
+    QCOMPARE(m_list->offset(), 20 * 50 - 300);
+}
+
+void TestFlickableListWidget::paintsOnlyVisibleRows()
+{
+    m_list->setScrollOffset(QPoint(0, 1025));
+    m_delegate->painted.clear();
+    m_list->repaint();
+    // Rows 20 to 27: the six that fit, the partial one at the top and one more.
+    QCOMPARE(m_delegate->painted, (QList<int>{20, 21, 22, 23, 24, 25, 26, 27}));
+}
+
+QTEST_MAIN(TestFlickableListWidget)
+#include "tst_flickablelistwidget.moc"
