@@ -138,8 +138,7 @@ void Settings::load()
 void Settings::loadServers()
 {
     const auto text = [this](const QString &key, const QString &fallback) {
-        const QString value = m_store->value(key).toString().trimmed();
-        return m_store->contains(key) ? value : fallback;
+        return m_store->contains(key) ? m_store->value(key).toString().trimmed() : fallback;
     };
     m_publicWebHost = text(s_publicWebHost, QStringLiteral("127.0.0.1:18080"));
     m_quoteHost = text(s_quoteHost, QStringLiteral("127.0.0.1:18081"));
