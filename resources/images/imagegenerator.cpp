@@ -116,29 +116,33 @@ void header()
 
 void background()
 {
+    // Tinted only near the top-left corner and fading to plain white well inside the image, so that the
+    // unscaled picture has no visible edge on wider or taller screens.
     QImage image = canvas(360, 545, Qt::white);
     draw(image, [](QPainter &p) {
-        QLinearGradient g(0, 0, 0, 545);
-        g.setColorAt(0, Qt::white);
-        g.setColorAt(0.7, QColor(0xFF, 0xFB, 0xF5));
-        g.setColorAt(1, QColor(0xFF, 0xF1, 0xDE));
-        p.fillRect(QRect(0, 0, 360, 545), g);
-        // A faint chart line as a watermark.
-        QPainterPath line;
-        line.moveTo(0, 470);
-        const int points[] = {455, 462, 430, 441, 410, 418, 380, 395, 360, 372, 335, 345, 300};
-        for (int i = 0; i < 13; ++i)
-            line.lineTo(30 * (i + 1), points[i]);
-        QPainterPath area = line;
-        area.lineTo(360, 545);
-        area.lineTo(0, 545);
-        area.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFD, 0xCB, 0x8B, 40));
-        p.drawPath(area);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0xF0, 0xA8, 0x58, 70), 2));
-        p.drawPath(line);
+        QRadialGradient glow(QPointF(0, 0), 330);
+        glow.setColorAt(0, QColor(0xFF, 0xEE, 0xD8));
+        glow.setColorAt(0.6, QColor(0xFF, 0xF7, 0xEE));
+        glow.setColorAt(1, Qt::white);
+        p.fillRect(QRect(0, 0, 360, 545), glow);
+
+        QImage mark = canvas(360, 545);
+        draw(mark, [](QPainter &m) {
+            QPainterPath line;
+            line.moveTo(0, 250);
+            const int points[] = {238, 244, 214, 222, 196, 203, 170, 182, 150, 160, 128, 136, 100};
+            for (int i = 0; i < 13; ++i)
+                line.lineTo(24 * (i + 1), points[i]);
+            m.setPen(QPen(QColor(0xF0, 0xA8, 0x58, 60), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            m.drawPath(line);
+            m.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            QRadialGradient fade(QPointF(0, 0), 320);
+            fade.setColorAt(0, Qt::black);
+            fade.setColorAt(0.55, Qt::black);
+            fade.setColorAt(1, Qt::transparent);
+            m.fillRect(QRect(0, 0, 360, 545), fade);
+        });
+        p.drawImage(0, 0, mark);
     });
     save(image, QStringLiteral("background.png"));
 }
