@@ -1,5 +1,6 @@
 #include "infowidget.h"
 
+#include "flickcharm.h"
 #include "inerttextbrowser.h"
 #include "infomenulistwidget.h"
 #include "menudialog.h"
@@ -8,11 +9,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#if __has_include("flickcharm.h")
-#include "flickcharm.h"
-#define HAVE_FLICK_CHARM
-#endif
 
 InfoWidget::InfoWidget(QWidget *parent) : CentralWidget(parent, false)
 {
@@ -45,13 +41,10 @@ InfoWidget::InfoWidget(QWidget *parent) : CentralWidget(parent, false)
     connect(m_menuButton, &QPushButton::clicked, this, &CentralWidget::handleMenuButton);
     connect(m_feedbackButton, &QPushButton::clicked, this, &InfoWidget::handleFeedbackButton);
 
-#ifdef HAVE_FLICK_CHARM
     m_textBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_textBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *charm = new FlickCharm(this);
-    charm->activateOn(m_textBrowser);
-    m_flickCharm = charm;
-#endif
+    m_flickCharm = new FlickCharm(this);
+    m_flickCharm->activateOn(m_textBrowser);
     refresh();
 }
 

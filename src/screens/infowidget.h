@@ -4,7 +4,7 @@
 
 class InertTextBrowser;
 class InfoMenuListWidget;
-class QObject;
+class FlickCharm;
 
 // The product logo, a short description and the release notes; leads to the feedback form.
 class InfoWidget final : public CentralWidget
@@ -29,7 +29,7 @@ public Q_SLOTS:
 
 private:
     InertTextBrowser *m_textBrowser = nullptr;
-    QObject *m_flickCharm = nullptr;
+    FlickCharm *m_flickCharm = nullptr;
     InfoMenuListWidget *m_menu = nullptr;
     QPushButton *m_menuButton = nullptr;
     QPushButton *m_feedbackButton = nullptr;

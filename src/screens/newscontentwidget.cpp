@@ -1,6 +1,7 @@
 #include "newscontentwidget.h"
 
 #include "dataprovider.h"
+#include "flickcharm.h"
 #include "inerttextbrowser.h"
 #include "menudialog.h"
 #include "networkcontroller.h"
@@ -9,11 +10,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#if __has_include("flickcharm.h")
-#include "flickcharm.h"
-#define HAVE_FLICK_CHARM
-#endif
 
 NewsContentWidget::NewsContentWidget(const QString &id, QWidget *parent)
     : CentralWidget(parent, false), m_id(id), m_state(id)
@@ -29,7 +25,7 @@ NewsContentWidget::NewsContentWidget(const QString &id, QWidget *parent)
     m_webView->setObjectName(QStringLiteral("WebView"));
     m_webView->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);\ncolor: rgb(0, 0, 0);"));
     // A finger drag scrolls the article instead of selecting its text.
-    m_webView->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    m_webView->setTextInteractionFlags(Qt::NoTextInteraction);
     verticalLayout->addWidget(m_webView);
 
     auto *horizontalLayout = new QHBoxLayout;
@@ -43,9 +39,7 @@ NewsContentWidget::NewsContentWidget(const QString &id, QWidget *parent)
     horizontalLayout->addWidget(m_backButton);
     verticalLayout->addLayout(horizontalLayout);
 
-#ifdef HAVE_FLICK_CHARM
     m_flickCharm = new FlickCharm(this);
-#endif
     m_menu = new NewsContentMenuWidget(this, id);
     menuDialog()->setMenuList(m_menu);
     connect(m_menuButton, &QPushButton::clicked, this, &CentralWidget::handleMenuButton);
@@ -61,9 +55,7 @@ void NewsContentWidget::refresh()
 {
     m_webView->setHtml(DataProvider::instance()->getNewsContent(m_id));
     m_webView->update();
-#ifdef HAVE_FLICK_CHARM
-    static_cast<FlickCharm *>(m_flickCharm)->activateOn(m_webView);
-#endif
+    m_flickCharm->activateOn(m_webView);
 }
 
 State *NewsContentWidget::getState()

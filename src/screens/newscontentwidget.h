@@ -6,7 +6,7 @@
 
 class InertTextBrowser;
 class NewsContentMenuWidget;
-class QObject;
+class FlickCharm;
 
 // One article, shown from what the data provider holds for its id.
 class NewsContentWidget final : public CentralWidget, public IStatefulWidget
@@ -32,7 +32,7 @@ private:
     QString m_id;
     NewsContentState m_state;
     InertTextBrowser *m_webView = nullptr;
-    QObject *m_flickCharm = nullptr;
+    FlickCharm *m_flickCharm = nullptr;
     NewsContentMenuWidget *m_menu = nullptr;
     QPushButton *m_menuButton = nullptr;
     QPushButton *m_backButton = nullptr;
