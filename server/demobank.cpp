@@ -61,9 +61,12 @@ int priceDecimals(const Instrument &in, double value)
 }
 
 // The bank's time style: digits only, the hour without a leading zero.
-QString timeDigits(const QTime &time)
+QString timeDigits(int second)
 {
-    return QString::number(time.hour()) + time.toString(QStringLiteral("mmss"));
+    return QStringLiteral("%1%2%3")
+        .arg(second / 3600)
+        .arg(second / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(second % 60, 2, 10, QLatin1Char('0'));
 }
 
 const QByteArray defaultVersionFile =
@@ -287,15 +290,15 @@ QByteArray DemoBank::quoteHeader()
            "low,n|close,n|high52,n|low52,n|volume,i|nationalNumber,s|message,s";
 }
 
-QByteArray DemoBank::quoteLine(const Instrument &in, const QDateTime &at)
+QByteArray DemoBank::quoteLine(const Instrument &in, const QDate &date, int second)
 {
-    const QuoteSnapshot q = m_prices.snapshot(in, at);
+    const QuoteSnapshot q = m_prices.snapshot(in, date, second);
     const int d = priceDecimals(in, q.last);
     QString name = in.name;
     if (in.nbspName) {
         name.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     }
-    const QString tradeTime = timeDigits(q.tradeTime.time());
+    const QString tradeTime = timeDigits(q.tradeSecond);
     const bool traded = in.baseVolume > 0;
     const QStringList fields = {
         in.key,
@@ -305,7 +308,7 @@ QByteArray DemoBank::quoteLine(const Instrument &in, const QDateTime &at)
         number(q.change(), d),
         number(q.changePercent(), 2),
         tradeTime,
-        q.tradeTime.toString(QStringLiteral("dd.MM.yyyy")),
+        q.tradeDate.toString(QStringLiteral("dd.MM.yyyy")),
         in.currency,
         in.exchange,
         in.exchangeId,
@@ -332,8 +335,10 @@ QByteArray DemoBank::quoteLine(const Instrument &in, const QDateTime &at)
 QByteArray DemoBank::quoteTable(const QList<const Instrument *> &instruments, const QDateTime &at)
 {
     QByteArray out = quoteHeader() + '\n';
+    const QDate date = at.date();
+    const int second = at.time().msecsSinceStartOfDay() / 1000;
     for (const Instrument *in : instruments) {
-        out += quoteLine(*in, at) + '\n';
+        out += quoteLine(*in, date, second) + '\n';
     }
     return out;
 }
@@ -397,9 +402,11 @@ HttpResponse DemoBank::quoteList(const HttpRequest &request)
             return HttpResponse::error(400);
         }
         QList<QPair<double, const Instrument *>> moves;
+        const QDate date = at.date();
+        const int second = at.time().msecsSinceStartOfDay() / 1000;
         for (const Instrument *in : m_database.market(market)) {
             if (in->typeId == 0) {
-                moves.append({std::abs(m_prices.snapshot(*in, at).changePercent()), in});
+                moves.append({std::abs(m_prices.snapshot(*in, date, second).changePercent()), in});
             }
         }
         std::stable_sort(moves.begin(), moves.end(),

@@ -42,7 +42,7 @@ private:
 
     HttpResponse quoteList(const HttpRequest &request);
     QByteArray quoteTable(const QList<const Instrument *> &instruments, const QDateTime &at);
-    QByteArray quoteLine(const Instrument &instrument, const QDateTime &at);
+    QByteArray quoteLine(const Instrument &instrument, const QDate &date, int second);
     HttpResponse chart(const HttpRequest &request);
     HttpResponse news(const HttpRequest &request);
     HttpResponse pageList(const HttpRequest &request);

@@ -55,7 +55,8 @@ const PriceModel::DayPath &PriceModel::path(const Instrument &instrument, qint64
     p.price.resize(TicksPerDay);
     p.high.resize(TicksPerDay);
     p.low.resize(TicksPerDay);
-    const double start = std::log(anchor(instrument, day - 1)) +
+    p.previousClose = anchor(instrument, day - 1);
+    const double start = std::log(p.previousClose) +
                          0.3 * instrument.dailyVolatility *
                              SeededRandom::gaussian(SeededRandom::hash(m_seed, instrument.key, 200, day));
     const double end = std::log(anchor(instrument, day));
@@ -90,12 +91,17 @@ const PriceModel::DayPath &PriceModel::path(const Instrument &instrument, qint64
 
 QuoteSnapshot PriceModel::snapshot(const Instrument &instrument, const QDateTime &at)
 {
-    const qint64 day = dayNumber(at.date());
-    const int tick = std::clamp(at.time().msecsSinceStartOfDay() / 1000 / TickSeconds, 0, TicksPerDay - 1);
+    return snapshot(instrument, at.date(), at.time().msecsSinceStartOfDay() / 1000);
+}
+
+QuoteSnapshot PriceModel::snapshot(const Instrument &instrument, const QDate &date, int second)
+{
+    const qint64 day = dayNumber(date);
+    const int tick = std::clamp(second / TickSeconds, 0, TicksPerDay - 1);
     const DayPath &p = path(instrument, day);
     QuoteSnapshot q;
     q.last = p.price[tick];
-    q.previousClose = anchor(instrument, day - 1);
+    q.previousClose = p.previousClose;
     q.open = p.price[0];
     q.high = p.high[tick];
     q.low = p.low[tick];
@@ -114,11 +120,8 @@ QuoteSnapshot PriceModel::snapshot(const Instrument &instrument, const QDateTime
         q.volume = static_cast<qint64>(instrument.baseVolume * dayFactor * std::pow(fraction, 0.85));
     }
     // The last trade happened a few seconds into the tick.
-    q.tradeTime = QDateTime(
-        at.date(), QTime(0, 0).addSecs(tick * TickSeconds + static_cast<int>((h >> 32) % TickSeconds)));
-    if (q.tradeTime > at) {
-        q.tradeTime = at;
-    }
+    q.tradeDate = date;
+    q.tradeSecond = std::min(second, tick * TickSeconds + static_cast<int>((h >> 32) % TickSeconds));
     return q;
 }
 

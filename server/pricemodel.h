@@ -23,7 +23,8 @@ struct QuoteSnapshot
     qint64 bidSize = 0;
     qint64 askSize = 0;
     qint64 volume = 0;
-    QDateTime tradeTime;
+    QDate tradeDate;
+    int tradeSecond = 0; // of the day
     double change() const { return last - previousClose; }
     double changePercent() const
     {
@@ -42,6 +43,9 @@ public:
     explicit PriceModel(quint64 seed);
 
     QuoteSnapshot snapshot(const Instrument &instrument, const QDateTime &at);
+    // The same for a moment split into date and second of the day: local-time QDateTime arithmetic is slow,
+    // and a list answer asks for many instruments at one moment.
+    QuoteSnapshot snapshot(const Instrument &instrument, const QDate &date, int second);
     // Intraday ticks from `from` to `to` (at most one point per `stepSeconds`).
     QList<QPair<QDateTime, double>> intraday(const Instrument &instrument, const QDateTime &from,
                                              const QDateTime &to, int stepSeconds);
@@ -57,6 +61,7 @@ private:
         std::vector<float> low;
         double high52 = 0;
         double low52 = 0;
+        double previousClose = 0;
     };
 
     double anchor(const Instrument &instrument, qint64 day) const;
