@@ -132,7 +132,6 @@ QuoteDetailsWidget::QuoteDetailsWidget(uint listId, uint index, QWidget *parent)
     connect(m_tradeImage, &ClickableLabel::clicked, this, &QuoteDetailsWidget::handleTradeItOnlineClick);
     connect(m_graphLabel, &ClickableLabel::clicked, this, &QuoteDetailsWidget::handleGraphClick);
 
-    copyQuote();
     refresh();
 }
 

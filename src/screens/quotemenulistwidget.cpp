@@ -30,10 +30,12 @@ void QuoteMenuListWidget::rebuild()
 {
     clearEntries();
     const bool loggedIn = CredentialHolder::instance()->status() != 0;
+    m_loggedIn = loggedIn;
+    m_localPage = WatchList::isLocalPage();
     addEntry(AddStock, tr("add_stock"), QStringLiteral(":/images/icons/ajouter.png"));
     if (loggedIn)
         addEntry(SelectPage, tr("select_a_page"), QString(), true);
-    if (WatchList::isLocalPage() || !loggedIn) {
+    if (m_localPage || !loggedIn) {
         addEntry(SortManual, shared("sort_manual"), QString(), true);
         addEntry(SortSymbol, shared("sort_symbol"));
         addEntry(SortName, shared("sort_name"));
@@ -43,6 +45,13 @@ void QuoteMenuListWidget::rebuild()
     }
     addDefaultEntries();
     markSortEntries();
+}
+
+void QuoteMenuListWidget::rebuildIfChanged()
+{
+    if (m_loggedIn != (CredentialHolder::instance()->status() != 0) ||
+        m_localPage != WatchList::isLocalPage())
+        rebuild();
 }
 
 void QuoteMenuListWidget::handleMenuClick(uint index)

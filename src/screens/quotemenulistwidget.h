@@ -14,7 +14,14 @@ public:
 
     // The entries depend on the login and the page shown.
     void rebuild();
+    // Rebuilds only when the login or the page changed since the last build, so that an open menu and
+    // its marks survive a list refresh.
+    void rebuildIfChanged();
 
 public Q_SLOTS:
     void handleMenuClick(uint index) override;
+
+private:
+    bool m_loggedIn = false;
+    bool m_localPage = false;
 };

@@ -100,7 +100,7 @@ void QuoteWidget::refresh()
         m_listWidget->updateList();
     qDebug() << "QuoteWidget::refresh().finishListWideget->refresh()";
     if (auto *menu = qobject_cast<QuoteMenuListWidget *>(menuDialog()->menuList()))
-        menu->rebuild();
+        menu->rebuildIfChanged();
     if (QThread::currentThread() == QCoreApplication::instance()->thread())
         m_refreshButton->setEnabled(true);
     else

@@ -1,0 +1,185 @@
+#include "screensfixture.h"
+
+#include "centralwidget.h"
+#include "confirmdialog.h"
+#include "cvwidget.h"
+#include "demoserver.h"
+#include "flickablelistwidget.h"
+#include "guicontroller.h"
+#include "menu.h"
+#include "menulistwidget.h"
+#include "translation.h"
+#include "viewdispatcher.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QSettings clientStore()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvento"),
+                     QStringLiteral("Calvento"));
+}
+
+// Scrolls the list so that the whole row shows, as a finger would.
+void showRow(FlickableListWidget *list, int row)
+{
+    const int top = row * list->rowHeight();
+    if (top >= list->offset() && top + list->rowHeight() <= list->offset() + list->height())
+        return;
+    list->setScrollOffset(QPoint(0, qMin(top, list->maxOffset())));
+}
+
+QPoint rowCentre(FlickableListWidget *list, int row, int x)
+{
+    showRow(list, row);
+    const int y = row * list->rowHeight() - list->offset() + list->rowHeight() / 2;
+    return {x >= 0 ? x : list->width() / 2, y};
+}
+
+} // namespace
+
+ScreensFixture::ScreensFixture()
+{
+    Translation::installTranslations(QCoreApplication::instance(), &m_qtTranslator, &m_appTranslator,
+                                     QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+ScreensFixture::~ScreensFixture() = default;
+
+void ScreensFixture::configure(const DemoServer &server)
+{
+    QSettings store = clientStore();
+    // Every run is a first start.
+    store.clear();
+    server.configure(store);
+    store.sync();
+}
+
+void ScreensFixture::configure(const QString &authority)
+{
+    QSettings store = clientStore();
+    store.clear();
+    store.setValue(QStringLiteral("Servers/publicWebHost"), authority);
+    store.setValue(QStringLiteral("Servers/quoteHost"), authority);
+    store.setValue(QStringLiteral("Servers/timeoutSeconds"), 5);
+    store.sync();
+}
+
+ViewDispatcher *ScreensFixture::start(const QSize &size)
+{
+    m_dispatcher = ViewDispatcher::instance();
+    GUIController::instance()->setViewDispatcher(m_dispatcher);
+    m_dispatcher->mainWindow()->resize(size);
+    m_dispatcher->mainWindow()->show();
+    QTest::qWaitForWindowExposed(m_dispatcher->mainWindow());
+    return m_dispatcher;
+}
+
+void ScreensFixture::resize(const QSize &size)
+{
+    m_dispatcher->mainWindow()->resize(size);
+    QCoreApplication::processEvents();
+}
+
+QObject *ScreensFixture::currentScreenObject() const
+{
+    return m_dispatcher ? m_dispatcher->currentWidget() : nullptr;
+}
+
+CentralWidget *ScreensFixture::currentScreen() const
+{
+    return current<CentralWidget>();
+}
+
+bool ScreensFixture::tap(FlickableListWidget *list, int row, int x)
+{
+    QSignalSpy clicked(list, qOverload<uint>(&FlickableListWidget::simpleClicked));
+    const QPoint at = rowCentre(list, row, x);
+    QTest::mousePress(list, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(list, Qt::LeftButton, Qt::NoModifier, at);
+    return clicked.count() > 0 || clicked.wait(2000);
+}
+
+bool ScreensFixture::hold(FlickableListWidget *list, int row)
+{
+    QSignalSpy held(list, &FlickableListWidget::holdedClick);
+    const QPoint at = rowCentre(list, row, -1);
+    QTest::mousePress(list, Qt::LeftButton, Qt::NoModifier, at);
+    const bool ok = held.wait(3000);
+    // The row menu opened as a popup and takes the mouse; the finger's lift belongs to the list all the
+    // same, so hand it over directly.
+    QMouseEvent lift(QEvent::MouseButtonRelease, at, list->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &lift);
+    QCoreApplication::processEvents();
+    return ok;
+}
+
+int ScreensFixture::menuRow(MenuListWidget *menu, int action)
+{
+    for (int i = 0; i < menu->menuList()->size(); ++i) {
+        if (menu->menuList()->data(i)->action() == action)
+            return i;
+    }
+    return -1;
+}
+
+bool ScreensFixture::tapMenu(MenuListWidget *menu, int action)
+{
+    const int row = menuRow(menu, action);
+    if (row < 0)
+        return false;
+    // The menu's popup must be on screen for the list to take the finger.
+    if (QWidget *dialog = menu->parentWidget(); dialog && !dialog->isVisible())
+        dialog->show();
+    return tap(menu, row);
+}
+
+void ScreensFixture::answerNextQuestion(bool ok)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, ok] {
+        auto *dialog = qobject_cast<ConfirmDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (ok)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    timer->start();
+}
+
+bool ScreensFixture::screenshot(const QString &name) const
+{
+    if (!m_dispatcher)
+        return false;
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral("/tmp/calvento-screens"));
+    const QSize size = m_dispatcher->mainWindow()->size();
+    const QString file =
+        QStringLiteral("/tmp/calvento-screens/%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height());
+    return m_dispatcher->mainWindow()->grab().save(file);
+}
+
+bool ScreensFixture::screenshots(const QString &name)
+{
+    const QSize size = m_dispatcher->mainWindow()->size();
+    resize(QSize(800, 480));
+    const bool landscape = screenshot(name);
+    resize(QSize(480, 800));
+    const bool portrait = screenshot(name);
+    resize(size);
+    return landscape && portrait;
+}

@@ -1,0 +1,282 @@
+#include "centralwidget.h"
+#include "confirmdialog.h"
+#include "dataprovider.h"
+#include "demoserver.h"
+#include "guicontroller.h"
+#include "holdmenudialog.h"
+#include "mainwidget.h"
+#include "menudialog.h"
+#include "menulistwidget.h"
+#include "networkcontroller.h"
+#include "quote.h"
+#include "quoteholdmenulistwidget.h"
+#include "quotelist.h"
+#include "quotelistwidget.h"
+#include "quotewidget.h"
+#include "screensfixture.h"
+#include "settings.h"
+#include "statuswidget.h"
+#include "viewdispatcher.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTime>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QStringList shownKeys()
+{
+    QStringList keys;
+    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    QMutexLocker locker(list);
+    for (int i = 0; i < list->size(); ++i)
+        keys << list->data(i)->key();
+    return keys;
+}
+
+QList<int> actions(MenuListWidget *menu)
+{
+    QList<int> out;
+    for (int i = 0; i < menu->menuList()->size(); ++i)
+        out << menu->menuList()->data(i)->action();
+    return out;
+}
+
+} // namespace
+
+// The watch list against the demo bank: first start, refresh, row menu editing and sorting.
+class TestQuoteWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void firstStartShowsTheSelection();
+    void refreshUpdatesRowsAndStatusTime();
+    void rowMenuOffersMovesByPosition_data();
+    void rowMenuOffersMovesByPosition();
+    void moveSurvivesARestart_data();
+    void moveSurvivesARestart();
+    void deleteAsksAndSurvivesARestart();
+    void sortingMarksTheEntryAndHidesMoves();
+    void clearListEmptiesTheLocalList();
+    void restoreSmiRefillsTheList();
+
+private:
+    QuoteWidget *restartScreen();
+    QuoteWidget *screen() const { return m_fixture.current<QuoteWidget>(); }
+
+    std::unique_ptr<DemoServer> m_server;
+    ScreensFixture m_fixture;
+};
+
+void TestQuoteWidget::initTestCase()
+{
+    m_server = std::make_unique<DemoServer>();
+    QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+    ScreensFixture::configure(*m_server);
+    QVERIFY(Settings::instance()->getSendSmiRequest());
+    m_fixture.start();
+}
+
+QuoteWidget *TestQuoteWidget::restartScreen()
+{
+    // Tapping the current tab builds a fresh root screen, which asks the server again.
+    GUIController::instance()->showWidget(1);
+    QuoteWidget *quotes = screen();
+    if (quotes && !QTest::qWaitFor([quotes] { return quotes->refreshButton()->isEnabled(); }, 10000))
+        return nullptr;
+    return quotes;
+}
+
+void TestQuoteWidget::firstStartShowsTheSelection()
+{
+    GUIController::instance()->showWidget(1);
+    QuoteWidget *quotes = screen();
+    QVERIFY(quotes);
+    QVERIFY(quotes->listWidget()->isLoading());
+    QVERIFY(!quotes->refreshButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
+    QVERIFY(!quotes->listWidget()->isLoading());
+    QVERIFY(quotes->listWidget()->rowCount() > 3);
+    // The selection becomes the local list, in the order shown.
+    QVERIFY(!Settings::instance()->getSendSmiRequest());
+    QCOMPARE(Settings::instance()->getLocalListQuoteKeys(), shownKeys());
+    const QString status = m_fixture.dispatcher()->mainWidget()->statusWidget()->text();
+    QVERIFY2(status.startsWith(QLatin1String("Delayed time. Last refresh: ")), qPrintable(status));
+    QVERIFY2(!status.endsWith(QLatin1String(" - ")), qPrintable(status));
+    QVERIFY(m_fixture.screenshots(QStringLiteral("quotes")));
+}
+
+void TestQuoteWidget::refreshUpdatesRowsAndStatusTime()
+{
+    QuoteWidget *quotes = screen();
+    QVERIFY(quotes);
+    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    const Quote *before = list->data(0);
+    // A second tick so that the refresh time visibly moves on.
+    const QString firstTime = NetworkController::instance()->getLastRefresh(1);
+    QTRY_VERIFY(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) != firstTime);
+    QTest::mouseClick(quotes->refreshButton(), Qt::LeftButton);
+    QVERIFY(!quotes->refreshButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
+    // The list was refilled with new records.
+    QVERIFY(list->data(0) != before);
+    const QString time = NetworkController::instance()->getLastRefresh(1);
+    QVERIFY(time != firstTime);
+    QVERIFY(m_fixture.dispatcher()->mainWidget()->statusWidget()->text().endsWith(time));
+}
+
+void TestQuoteWidget::rowMenuOffersMovesByPosition_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QList<int>>("moves");
+    QTest::newRow("first") << 0 << QList<int>{33, 32};
+    QTest::newRow("middle") << 1 << QList<int>{30, 31, 33, 32};
+    QTest::newRow("last") << -1 << QList<int>{30, 31};
+}
+
+void TestQuoteWidget::rowMenuOffersMovesByPosition()
+{
+    QFETCH(int, row);
+    QFETCH(QList<int>, moves);
+    QuoteListWidget *list = screen()->listWidget();
+    if (row < 0)
+        row = list->rowCount() - 1;
+    QVERIFY(ScreensFixture::hold(list, row));
+    HoldMenuDialog *menu = list->holdMenu();
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->index(), uint(row));
+    QList<int> got = actions(menu->menuList());
+    QCOMPARE(got.takeLast(), int(QuoteHoldMenuListWidget::Delete));
+    QVERIFY(got.removeOne(MenuListWidget::LatestNews));
+    got.removeOne(MenuListWidget::TradeIt);
+    QCOMPARE(got, moves);
+    menu->hide();
+}
+
+void TestQuoteWidget::moveSurvivesARestart_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("to");
+    QTest::newRow("first to bottom") << 0 << 32 << -1;
+    QTest::newRow("last to top") << -1 << 30 << 0;
+    QTest::newRow("second down") << 1 << 33 << 2;
+    QTest::newRow("third up") << 2 << 31 << 1;
+}
+
+void TestQuoteWidget::moveSurvivesARestart()
+{
+    QFETCH(int, from);
+    QFETCH(int, action);
+    QFETCH(int, to);
+    QuoteListWidget *list = screen()->listWidget();
+    const int last = list->rowCount() - 1;
+    from = from < 0 ? last : from;
+    to = to < 0 ? last : to;
+    QStringList expected = shownKeys();
+    expected.move(from, to);
+
+    QVERIFY(ScreensFixture::hold(list, from));
+    QVERIFY(ScreensFixture::tapMenu(list->holdMenu()->menuList(), action));
+    QCOMPARE(shownKeys(), expected);
+    QCOMPARE(Settings::instance()->getLocalListQuoteKeys(), expected);
+
+    QVERIFY(restartScreen());
+    QCOMPARE(shownKeys(), expected);
+}
+
+void TestQuoteWidget::deleteAsksAndSurvivesARestart()
+{
+    QuoteListWidget *list = screen()->listWidget();
+    const QStringList before = shownKeys();
+
+    QVERIFY(ScreensFixture::hold(list, 1));
+    ScreensFixture::answerNextQuestion(false);
+    QVERIFY(ScreensFixture::tapMenu(list->holdMenu()->menuList(), QuoteHoldMenuListWidget::Delete));
+    QCOMPARE(shownKeys(), before);
+
+    Quote held;
+    DataProvider::instance()->getQuoteList(2)->copyDataTo(1, held);
+    list = screen()->listWidget();
+    QVERIFY(ScreensFixture::hold(list, 1));
+    ScreensFixture::answerNextQuestion(true);
+    QVERIFY(ScreensFixture::tapMenu(list->holdMenu()->menuList(), QuoteHoldMenuListWidget::Delete));
+    QStringList expected = before;
+    expected.removeAt(1);
+    QCOMPARE(shownKeys(), expected);
+    QCOMPARE(Settings::instance()->getLocalListQuoteKeys(), expected);
+
+    QVERIFY(restartScreen());
+    QCOMPARE(shownKeys(), expected);
+    QVERIFY(!shownKeys().contains(held.key()));
+}
+
+void TestQuoteWidget::sortingMarksTheEntryAndHidesMoves()
+{
+    QuoteWidget *quotes = screen();
+    auto *menu = quotes->menuDialog()->menuList();
+    QTest::mouseClick(quotes->menuButton(), Qt::LeftButton);
+    QVERIFY(menu->parentWidget()->isVisible());
+    QVERIFY(ScreensFixture::tapMenu(menu, MenuListWidget::SortSymbol));
+    QVERIFY(!menu->parentWidget()->isVisible());
+    QCOMPARE(Settings::instance()->getSortAttribute(1), 1);
+    for (int i = 0; i < menu->menuList()->size(); ++i) {
+        const Menu *entry = menu->menuList()->data(i);
+        QCOMPARE(entry->marked(), entry->action() == MenuListWidget::SortSymbol);
+    }
+    QStringList symbols;
+    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    for (int i = 0; i < list->size(); ++i)
+        symbols << list->data(i)->symbol();
+    QStringList sorted = symbols;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(symbols, sorted);
+
+    // Sorted rows cannot be moved by hand.
+    QuoteListWidget *rows = quotes->listWidget();
+    QVERIFY(ScreensFixture::hold(rows, 1));
+    const QList<int> held = actions(rows->holdMenu()->menuList());
+    for (int move : {30, 31, 32, 33})
+        QVERIFY(!held.contains(move));
+    rows->holdMenu()->hide();
+
+    // A new screen shows the stored choice marked.
+    QVERIFY(restartScreen());
+    menu = screen()->menuDialog()->menuList();
+    QCOMPARE(menu->menuList()->data(ScreensFixture::menuRow(menu, MenuListWidget::SortSymbol))->marked(),
+             true);
+    QVERIFY(ScreensFixture::tapMenu(menu, MenuListWidget::SortManual));
+    QCOMPARE(Settings::instance()->getSortAttribute(1), 0);
+}
+
+void TestQuoteWidget::clearListEmptiesTheLocalList()
+{
+    QuoteWidget *quotes = screen();
+    auto *menu = quotes->menuDialog()->menuList();
+    ScreensFixture::answerNextQuestion(true);
+    QVERIFY(ScreensFixture::tapMenu(menu, 9));
+    QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), 0);
+    QVERIFY(Settings::instance()->getLocalListQuoteKeys().isEmpty());
+    QCOMPARE(quotes->listWidget()->rowCount(), 0);
+}
+
+void TestQuoteWidget::restoreSmiRefillsTheList()
+{
+    QuoteWidget *quotes = screen();
+    auto *menu = quotes->menuDialog()->menuList();
+    ScreensFixture::answerNextQuestion(true);
+    QVERIFY(ScreensFixture::tapMenu(menu, 10));
+    QTRY_VERIFY_WITH_TIMEOUT(DataProvider::instance()->getQuoteList(2)->size() > 3, 10000);
+    QTRY_COMPARE(quotes->listWidget()->rowCount(), DataProvider::instance()->getQuoteList(2)->size());
+    QVERIFY(!Settings::instance()->getSendSmiRequest());
+    QCOMPARE(Settings::instance()->getLocalListQuoteKeys(), shownKeys());
+}
+
+QTEST_MAIN(TestQuoteWidget)
+#include "tst_quotewidget.moc"
