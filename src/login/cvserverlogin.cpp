@@ -11,6 +11,7 @@
 #include "settings.h"
 
 #include <QCoreApplication>
+#include <QMutexLocker>
 #include <QUrl>
 
 namespace {
@@ -86,10 +87,14 @@ void CVServerLogin::serverDidReceiveAnswer(CVServer *, const QString &text)
         return;
     }
 
-    m_holder->setCredentials(m_user, m_password);
-    m_holder->setBig5(text);
-    m_holder->markLoginSuccess();
-    m_holder->setStatus(m_loginType);
+    {
+        // One step for readers in the refresh thread: never a status without its key.
+        QMutexLocker locker(&m_holder->mutex());
+        m_holder->setCredentials(m_user, m_password);
+        m_holder->setBig5(text);
+        m_holder->markLoginSuccess();
+        m_holder->setStatus(m_loginType);
+    }
     // Written at once rather than at the next full save, so that a crash does not lose the key.
     Settings::instance()->saveLoginKey();
     if (m_delegate)

@@ -68,10 +68,11 @@ void TestCVServer::init()
 {
     CredentialHolder *holder = CredentialHolder::instance();
     holder->clearCredentials(true);
-    holder->setCode(QString());
-    holder->setRec(QString());
-    holder->setRqu(QString());
-    holder->setRse(QString());
+    // Left from an earlier challenge: an answer without a new one must not touch them.
+    holder->setCode(QStringLiteral("z9"));
+    holder->setRec(QStringLiteral("old"));
+    holder->setRqu(QStringLiteral("old"));
+    holder->setRse(QStringLiteral("old"));
 }
 
 void TestCVServer::responseTypeFor_data()
@@ -166,15 +167,17 @@ void TestCVServer::dispatch_data()
     QTest::addColumn<QString>("rqu");
 
     const QString generic = QStringLiteral("fail:Generic Message");
-    QTest::newRow("unknown") << QString() << QStringList{generic} << QString() << QString();
-    QTest::newRow("message over lines")
-        << "msg\n  Your account\nis locked \n"
-        << QStringList{"fail:Your account is locked"} << QString() << QString();
-    QTest::newRow("message too short")
-        << "msg\nlocked" << QStringList{"fail:Error : Generic Message"} << QString() << QString();
-    QTest::newRow("red error") << "<b style=\"color:red\">Bad</b>" << QStringList{"401"} << QString()
-                               << QString();
-    QTest::newRow("401") << "401 Authorization Required" << QStringList{"401"} << QString() << QString();
+    QTest::newRow("unknown") << QString() << QStringList{generic} << "z9"
+                             << "old";
+    QTest::newRow("message over lines") << "msg\n  Your account\nis locked \n"
+                                        << QStringList{"fail:Your account is locked"} << "z9"
+                                        << "old";
+    QTest::newRow("message too short") << "msg\nlocked" << QStringList{"fail:Error : Generic Message"} << "z9"
+                                       << "old";
+    QTest::newRow("red error") << "<b style=\"color:red\">Bad</b>" << QStringList{"401"} << "z9"
+                               << "old";
+    QTest::newRow("401") << "401 Authorization Required" << QStringList{"401"} << "z9"
+                         << "old";
     QTest::newRow("level-3 table, last row wins") << "code|rec|rqu|rse\na1|r1|q1|s1\nj10|r2|q2&x=1|s2\n"
                                                   << QStringList{"level3:"} << "j10"
                                                   << "q2";
@@ -186,13 +189,15 @@ void TestCVServer::dispatch_data()
     QTest::newRow("level-3 retry") << level3Page("&tpw=")
                                    << QStringList{"level3:Authentication : Wrong Level 3"} << "c7"
                                    << "Q1";
-    QTest::newRow("confirmation without returnUrlId")
-        << ConfirmMarker << QStringList{"again"} << QString() << QString();
+    QTest::newRow("confirmation without returnUrlId") << ConfirmMarker << QStringList{"again"} << "z9"
+                                                      << "old";
     QTest::newRow("account holders only")
         << AccountHoldersOnly
         << QStringList{"fail:This service is only available to holders of a Calvento Bank trading account."}
-        << QString() << QString();
-    QTest::newRow("answer") << "some text" << QStringList{"answer:some text"} << QString() << QString();
+        << "z9"
+        << "old";
+    QTest::newRow("answer") << "some text" << QStringList{"answer:some text"} << "z9"
+                            << "old";
 }
 
 void TestCVServer::dispatch()

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void paths();
     void level3WrongThenRight_data();
     void level3WrongThenRight();
+    void transportFailuresEndTheAttempt();
     void secondConfirmationPageFails();
     void confirmationThenKey();
     void keyServesQuotesAndSurvivesARestart();
@@ -200,6 +201,25 @@ void TestLoginFlow::level3WrongThenRight()
              QStringLiteral("success"));
     QCOMPARE(holder->status(), int(CredentialHolder::KeyFromKeyEndpoint));
     QVERIFY(CVServerLogin::isAccessKey(holder->big5()));
+}
+
+// Neither step may leave the login screen waiting when the transfer fails.
+void TestLoginFlow::transportFailuresEndTheAttempt()
+{
+    const DemoServer::User direct = DemoServer::user(QStringLiteral("direct"));
+    QVERIFY(m_server->setFault({.status = 503, .match = QStringLiteral("Big5.action")}));
+    QCOMPARE(outcome([&] { LoginVC::instance()->login(direct.name, direct.password); }),
+             QStringLiteral("fail:Generic Message"));
+    QVERIFY(m_server->clearFaults());
+
+    const DemoServer::User level3 = DemoServer::user(QStringLiteral("level3-html"));
+    QVERIFY(outcome([&] { LoginVC::instance()->login(level3.name, level3.password); }).startsWith("level3:"));
+    const QString code = m_server->level3Code(level3.name, CredentialHolder::instance()->code());
+    QVERIFY(m_server->setFault({.status = 503, .match = QStringLiteral("thirdsecurity")}));
+    QCOMPARE(outcome([&] { Level3Controller::instance()->submitCode(code, LoginVC::instance()); }),
+             QStringLiteral("fail:Generic Message"));
+    QVERIFY(m_server->clearFaults());
+    QCOMPARE(CredentialHolder::instance()->status(), int(CredentialHolder::NoKey));
 }
 
 // The confirmation carries the held password; one the bank does not accept brings the page back, and the
