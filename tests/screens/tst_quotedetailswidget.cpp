@@ -1,0 +1,326 @@
+#include "chartperiod.h"
+#include "clickablelabel.h"
+#include "dataprovider.h"
+#include "demoserver.h"
+#include "guicontroller.h"
+#include "mainwidget.h"
+#include "menudialog.h"
+#include "menulistwidget.h"
+#include "quote.h"
+#include "quotechartwidget.h"
+#include "quotedetailslistwidget.h"
+#include "quotedetailsmenulistwidget.h"
+#include "quotedetailswidget.h"
+#include "quotelist.h"
+#include "quotelistwidget.h"
+#include "quotewidget.h"
+#include "screensfixture.h"
+#include "settings.h"
+#include "statuswidget.h"
+#include "viewdispatcher.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+// Records the links the client hands to the browser.
+class BrowserSpy : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+// Details and chart screens of the watch list's instruments, against the demo bank.
+class TestQuoteDetailsWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void tapOpensTheRightInstrument();
+    void nextAndPreviousWalkTheList();
+    void statusTextCombinesStopAndEstimate_data();
+    void statusTextCombinesStopAndEstimate();
+    void tradeLinkOpensOnlyForTradable();
+    void smallChartFollowsOrientation();
+    void chartShowsAnImageForEachPeriod();
+    void chartKeepsOneImagePerOrientation();
+    void addFromIndicesIsOfferedOnce();
+
+private:
+    QuoteDetailsWidget *openDetails(int row);
+    QString labelText(const char *name) const;
+
+    std::unique_ptr<DemoServer> m_server;
+    ScreensFixture m_fixture;
+    BrowserSpy m_browser;
+};
+
+void TestQuoteDetailsWidget::initTestCase()
+{
+    m_server = std::make_unique<DemoServer>();
+    QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+    ScreensFixture::configure(*m_server);
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
+    m_fixture.start();
+    GUIController::instance()->showWidget(1);
+    auto *quotes = m_fixture.current<QuoteWidget>();
+    QVERIFY(quotes);
+    QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
+    QVERIFY(quotes->listWidget()->rowCount() >= 3);
+}
+
+void TestQuoteDetailsWidget::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+QString TestQuoteDetailsWidget::labelText(const char *name) const
+{
+    auto *label = m_fixture.currentScreen()->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QString();
+}
+
+QuoteDetailsWidget *TestQuoteDetailsWidget::openDetails(int row)
+{
+    GUIController::instance()->showWidget(1);
+    auto *quotes = m_fixture.current<QuoteWidget>();
+    // Let the new screen's request land first, so that the rows stay put while the test reads them.
+    if (!quotes || !QTest::qWaitFor([quotes] { return quotes->refreshButton()->isEnabled(); }, 10000))
+        return nullptr;
+    if (!ScreensFixture::tap(quotes->listWidget(), row))
+        return nullptr;
+    return m_fixture.current<QuoteDetailsWidget>();
+}
+
+void TestQuoteDetailsWidget::tapOpensTheRightInstrument()
+{
+    QuoteDetailsWidget *details = openDetails(1);
+    QVERIFY(details);
+    Quote expected;
+    QVERIFY(DataProvider::instance()->getQuoteList(2)->copyDataTo(1, expected));
+    QCOMPARE(details->listId(), 2u);
+    QCOMPARE(details->index(), 1u);
+    QCOMPARE(details->quote().key(), expected.key());
+    QCOMPARE(labelText("SymbolText"), expected.symbol());
+    QCOMPARE(labelText("NameText"), expected.name());
+    QCOMPARE(labelText("LastText"), expected.last() + QLatin1Char(' ') + expected.currency());
+    QCOMPARE(m_fixture.dispatcher()->mainWidget()->statusWidget()->marketText(), expected.exchange());
+    QVERIFY(m_fixture.screenshot(QStringLiteral("details")));
+
+    // Back returns to the list.
+    QTest::mouseClick(details->findChild<QPushButton *>(QStringLiteral("BackButton")), Qt::LeftButton);
+    QTRY_VERIFY(m_fixture.current<QuoteWidget>());
+}
+
+void TestQuoteDetailsWidget::nextAndPreviousWalkTheList()
+{
+    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    const int last = list->size() - 1;
+    QuoteDetailsWidget *details = openDetails(0);
+    QVERIFY(details);
+    MenuListWidget *menu = details->menuDialog()->menuList();
+    QCOMPARE(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::Previous), -1);
+    QVERIFY(ScreensFixture::tapMenu(menu, QuoteDetailsMenuListWidget::Next));
+    QCOMPARE(details->index(), 1u);
+    QCOMPARE(details->quote().key(), list->data(1)->key());
+    QCOMPARE(labelText("SymbolText"), list->data(1)->symbol());
+    QVERIFY(ScreensFixture::tapMenu(menu, QuoteDetailsMenuListWidget::Previous));
+    QCOMPARE(details->index(), 0u);
+    QCOMPARE(details->quote().key(), list->data(0)->key());
+
+    details = openDetails(last);
+    QVERIFY(details);
+    menu = details->menuDialog()->menuList();
+    QCOMPARE(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::Next), -1);
+    const int previous = ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::Previous);
+    QVERIFY(previous >= 0);
+    QCOMPARE(menu->menuList()->data(previous)->title(),
+             QStringLiteral("<< ") + list->data(last - 1)->symbol());
+}
+
+void TestQuoteDetailsWidget::statusTextCombinesStopAndEstimate_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("status");
+    const QString stop = QStringLiteral("<span style=\"color:red; font-weight:bold\" >Stop-trading. </span>");
+    QTest::newRow("none") << QString() << QString();
+    QTest::newRow("stop") << QStringLiteral("Stop-trading") << stop;
+    QTest::newRow("estimate") << QStringLiteral("Open Estim. 12.5") << QStringLiteral("Estim. 12.5");
+    QTest::newRow("both") << QStringLiteral("Stop-trading Estimated 9")
+                          << stop + QStringLiteral("Estimated 9");
+}
+
+void TestQuoteDetailsWidget::statusTextCombinesStopAndEstimate()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, status);
+    Quote quote;
+    quote.setMessage(message);
+    QCOMPARE(QuoteDetailsWidget::statusText(quote), status);
+}
+
+void TestQuoteDetailsWidget::tradeLinkOpensOnlyForTradable()
+{
+    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    int tradable = -1;
+    for (int i = 0; i < list->size() && tradable < 0; ++i) {
+        if (list->data(i)->isTradable())
+            tradable = i;
+    }
+    QVERIFY2(tradable >= 0, "the selection holds a tradable share");
+    QuoteDetailsWidget *details = openDetails(tradable);
+    QVERIFY(details);
+    m_browser.opened.clear();
+    QTest::mouseClick(details->tradeImage(), Qt::LeftButton);
+    QCOMPARE(m_browser.opened.size(), 1);
+    QVERIFY(m_browser.opened.first().scheme().startsWith(QLatin1String("http")));
+    QVERIFY(m_browser.opened.first().toString().contains(details->quote().isin()));
+
+    // The same screen over a record that cannot be traded opens nothing.
+    QuoteList *results = DataProvider::instance()->getQuoteList(10);
+    Quote plain;
+    plain.setKey(QStringLiteral("plain"));
+    plain.setTypeId(5);
+    results->append(new Quote(plain));
+    GUIController::instance()->showQuoteDetailsWidget(10, uint(results->size() - 1));
+    details = m_fixture.current<QuoteDetailsWidget>();
+    QVERIFY(details);
+    QCOMPARE(details->quote().key(), QStringLiteral("plain"));
+    QVERIFY(!details->quote().isTradable());
+    m_browser.opened.clear();
+    QTest::mouseClick(details->tradeImage(), Qt::LeftButton);
+    QVERIFY(m_browser.opened.isEmpty());
+    results->clear();
+}
+
+void TestQuoteDetailsWidget::smallChartFollowsOrientation()
+{
+    m_fixture.resize(QSize(480, 800));
+    QuoteDetailsWidget *details = openDetails(0);
+    QVERIFY(details);
+    QVERIFY(details->isGraphRequested());
+    QVERIFY(details->graphLabel()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(details->isGraphAvailable(), 10000);
+    QVERIFY(!details->graphLabel()->pixmap().isNull());
+    QVERIFY(m_fixture.screenshot(QStringLiteral("details")));
+
+    m_fixture.resize(QSize(800, 480));
+    QVERIFY(!details->graphLabel()->isVisible());
+    // Turning back shows the chart already received.
+    DataProvider::instance()->putChart(details->quote().key(), 0, QByteArray());
+    m_fixture.resize(QSize(480, 800));
+    QVERIFY(details->graphLabel()->isVisible());
+    QVERIFY(!details->graphLabel()->pixmap().isNull());
+
+    // Tapping the chart opens the chart screen for the same instrument.
+    QTest::mouseClick(details->graphLabel(), Qt::LeftButton);
+    auto *chart = m_fixture.current<QuoteChartWidget>();
+    QVERIFY(chart);
+    QCOMPARE(chart->key(), details->quote().key());
+    QTest::mouseClick(chart->rightButton(), Qt::LeftButton);
+    QTRY_VERIFY(m_fixture.current<QuoteDetailsWidget>());
+    m_fixture.resize(QSize(800, 480));
+}
+
+void TestQuoteDetailsWidget::chartShowsAnImageForEachPeriod()
+{
+    QuoteDetailsWidget *details = openDetails(0);
+    QVERIFY(details);
+    QVERIFY(ScreensFixture::tap(details->listWidget(), 0));
+    auto *chart = m_fixture.current<QuoteChartWidget>();
+    QVERIFY(chart);
+    QVERIFY(chart->isLandscape());
+    QCOMPARE(chart->period(), ChartPeriod::oneDay());
+    QTRY_VERIFY_WITH_TIMEOUT(!chart->chart(true).isNull(), 10000);
+    QVERIFY(m_fixture.screenshot(QStringLiteral("chart")));
+
+    MenuListWidget *menu = chart->menuDialog()->menuList();
+    for (int action = 17; action <= 22; ++action) {
+        const qint64 before = chart->chart(true).cacheKey();
+        QVERIFY(ScreensFixture::tapMenu(menu, action));
+        QCOMPARE(chart->period(), ChartPeriod::forAction(action));
+        QTRY_VERIFY2_WITH_TIMEOUT(chart->chart(true).cacheKey() != before,
+                                  qPrintable(QString::number(action)), 10000);
+    }
+    QVERIFY(ScreensFixture::tapMenu(menu, 16));
+    QTest::mouseClick(chart->rightButton(), Qt::LeftButton);
+    QTRY_VERIFY(m_fixture.current<QuoteDetailsWidget>());
+}
+
+void TestQuoteDetailsWidget::chartKeepsOneImagePerOrientation()
+{
+    QuoteDetailsWidget *details = openDetails(2);
+    QVERIFY(details);
+    GUIController::instance()->showQuoteChartWidget(2, 2);
+    auto *chart = m_fixture.current<QuoteChartWidget>();
+    QVERIFY(chart);
+    QTRY_VERIFY_WITH_TIMEOUT(!chart->chart(true).isNull(), 10000);
+    QVERIFY(chart->chart(false).isNull());
+
+    m_fixture.resize(QSize(480, 800));
+    QVERIFY(!chart->isLandscape());
+    QTRY_VERIFY_WITH_TIMEOUT(!chart->chart(false).isNull(), 10000);
+    QVERIFY(m_fixture.screenshot(QStringLiteral("chart")));
+
+    // Turning back needs no new request: the landscape image is still there.
+    const qint64 landscape = chart->chart(true).cacheKey();
+    DataProvider::instance()->putChart(chart->key(), 2, QByteArray());
+    m_fixture.resize(QSize(800, 480));
+    chart->updateQuoteChartWidget();
+    QCOMPARE(chart->chart(true).cacheKey(), landscape);
+    QTest::mouseClick(chart->rightButton(), Qt::LeftButton);
+    QTRY_VERIFY(m_fixture.current<QuoteDetailsWidget>());
+}
+
+void TestQuoteDetailsWidget::addFromIndicesIsOfferedOnce()
+{
+    GUIController::instance()->showWidget(4);
+    auto *indices = m_fixture.current<QuoteWidget>();
+    QVERIFY(indices);
+    QTRY_VERIFY_WITH_TIMEOUT(indices->refreshButton()->isEnabled(), 10000);
+    QVERIFY(indices->listWidget()->rowCount() > 0);
+    QVERIFY(m_fixture.screenshots(QStringLiteral("indices")));
+
+    // One row already in the watch list and one that is not.
+    QuoteList *rows = DataProvider::instance()->getQuoteList(8);
+    int watched = -1;
+    int fresh = -1;
+    for (int i = 0; i < rows->size(); ++i) {
+        int &slot =
+            Settings::instance()->getLocalListQuoteKeys().contains(rows->data(i)->key()) ? watched : fresh;
+        if (slot < 0)
+            slot = i;
+    }
+    QVERIFY2(watched >= 0 && fresh >= 0, "the first-start selection holds one of the indices");
+
+    QVERIFY(ScreensFixture::tap(indices->listWidget(), watched));
+    auto *details = m_fixture.current<QuoteDetailsWidget>();
+    QVERIFY(details);
+    QCOMPARE(details->listId(), 8u);
+    QCOMPARE(ScreensFixture::menuRow(details->menuDialog()->menuList(), QuoteDetailsMenuListWidget::AddThis),
+             -1);
+
+    // Adding a fresh one once takes the entry away.
+    GUIController::instance()->updateQuoteDetailsWidget(uint(fresh));
+    MenuListWidget *menu = details->menuDialog()->menuList();
+    QCOMPARE(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::AddThis), 0);
+    const int before = DataProvider::instance()->getQuoteList(2)->size();
+    QVERIFY(ScreensFixture::tapMenu(menu, QuoteDetailsMenuListWidget::AddThis));
+    QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), before + 1);
+    QVERIFY(Settings::instance()->getLocalListQuoteKeys().contains(details->quote().key()));
+    QCOMPARE(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::AddThis), -1);
+}
+
+QTEST_MAIN(TestQuoteDetailsWidget)
+#include "tst_quotedetailswidget.moc"

@@ -1,0 +1,158 @@
+#include "credentialholder.h"
+#include "dataprovider.h"
+#include "demoserver.h"
+#include "guicontroller.h"
+#include "menudialog.h"
+#include "menulistwidget.h"
+#include "page.h"
+#include "pagelistwidget.h"
+#include "quotelist.h"
+#include "quotelistwidget.h"
+#include "quotewidget.h"
+#include "screensfixture.h"
+#include "selectpagewidget.h"
+#include "settings.h"
+#include "textlistdelegate.h"
+#include "viewdispatcher.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QTest>
+
+// Page selection: built from a list of pages, and end to end for a user logged in at the demo bank.
+class TestSelectPageWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void labels_data();
+    void labels();
+    void backLeavesTheSettings();
+    void loggedInUserChoosesAPage();
+    void choosingTheLocalListGoesBack();
+
+private:
+    QString fetchKey();
+
+    std::unique_ptr<DemoServer> m_server;
+    ScreensFixture m_fixture;
+};
+
+void TestSelectPageWidget::initTestCase()
+{
+    m_server = std::make_unique<DemoServer>();
+    QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+    ScreensFixture::configure(*m_server);
+    m_fixture.start();
+    GUIController::instance()->showWidget(1);
+}
+
+QString TestSelectPageWidget::fetchKey()
+{
+    // The key endpoint of the demo bank hands out an access key for a user's basic credentials.
+    const DemoServer::User user = DemoServer::user(QStringLiteral("key-endpoint"));
+    QNetworkAccessManager manager;
+    QNetworkRequest request(
+        QUrl(QStringLiteral("https://%1/mobile/Big5.action").arg(m_server->quoteHostTls())));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(m_server->caCertificates());
+    request.setSslConfiguration(tls);
+    request.setRawHeader("Authorization",
+                         "Basic " + (user.name + QLatin1Char(':') + user.password).toUtf8().toBase64());
+    QNetworkReply *reply = manager.get(request);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!finished.wait(10000) || reply->error() != QNetworkReply::NoError)
+        return {};
+    const QString key = QString::fromLatin1(reply->readAll()).trimmed();
+    reply->deleteLater();
+    return key;
+}
+
+void TestSelectPageWidget::labels_data()
+{
+    QTest::addColumn<QList<Page>>("pages");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("empty answer") << QList<Page>() << QStringList{QStringLiteral("Local list")};
+    QTest::newRow("pages") << QList<Page>{Page(QStringLiteral("Shares"), QStringLiteral("Swiss")),
+                                          Page(QString(), QStringLiteral("Loose"))}
+                           << QStringList{QStringLiteral("Local list"), QStringLiteral("Shares\\Swiss"),
+                                          QStringLiteral("\\Loose")};
+}
+
+void TestSelectPageWidget::labels()
+{
+    QFETCH(QList<Page>, pages);
+    QFETCH(QStringList, labels);
+    SelectPageWidget screen(pages);
+    QCOMPARE(screen.listWidget()->textDelegate()->labels(), labels);
+    QCOMPARE(screen.listWidget()->pages().first(), Page(QLatin1String(Settings::LocalPageFolder), QString()));
+    QVERIFY(screen.pageLeftButton()->isHidden());
+    QCOMPARE(screen.pageRightButton()->text(), QStringLiteral("Back"));
+}
+
+void TestSelectPageWidget::backLeavesTheSettings()
+{
+    GUIController::instance()->showSelectPageWidget(
+        {Page(QStringLiteral("Shares"), QStringLiteral("Swiss"))});
+    auto *screen = m_fixture.current<SelectPageWidget>();
+    QVERIFY(screen);
+    QVERIFY(m_fixture.screenshots(QStringLiteral("selectpage")));
+    QTest::mouseClick(screen->pageRightButton(), Qt::LeftButton);
+    QTRY_VERIFY(m_fixture.current<QuoteWidget>());
+    QCOMPARE(Settings::instance()->getPageFolder(), QLatin1String(Settings::LocalPageFolder));
+    QCOMPARE(Settings::instance()->getPageName(), QString());
+}
+
+void TestSelectPageWidget::loggedInUserChoosesAPage()
+{
+    const QString key = fetchKey();
+    QVERIFY(!key.isEmpty());
+    CredentialHolder::instance()->restoreKey(key, QDateTime::currentDateTime());
+    QVERIFY(CredentialHolder::instance()->status() != 0);
+
+    GUIController::instance()->showWidget(1);
+    auto *quotes = m_fixture.current<QuoteWidget>();
+    QVERIFY(quotes);
+    QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
+    MenuListWidget *menu = quotes->menuDialog()->menuList();
+    QVERIFY(ScreensFixture::menuRow(menu, MenuListWidget::SelectPage) >= 0);
+    QVERIFY(ScreensFixture::tapMenu(menu, MenuListWidget::SelectPage));
+    QTRY_VERIFY_WITH_TIMEOUT(m_fixture.current<SelectPageWidget>(), 10000);
+    auto *screen = m_fixture.current<SelectPageWidget>();
+    const QList<Page> pages = screen->listWidget()->pages();
+    const int swiss = pages.indexOf(Page(QStringLiteral("Shares"), QStringLiteral("Swiss")));
+    QVERIFY2(swiss > 0, "the demo user has the page Shares\\Swiss");
+    QVERIFY(m_fixture.screenshots(QStringLiteral("selectpage")));
+
+    QVERIFY(ScreensFixture::tap(screen->listWidget(), swiss));
+    QCOMPARE(Settings::instance()->getPageFolder(), QStringLiteral("Shares"));
+    QCOMPARE(Settings::instance()->getPageName(), QStringLiteral("Swiss"));
+    // The quote tab asks for that page now: the demo user's Swiss page holds eight instruments.
+    quotes = m_fixture.current<QuoteWidget>();
+    QVERIFY(quotes);
+    QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
+    QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), 8);
+    // A server page offers no local editing in the menu.
+    menu = quotes->menuDialog()->menuList();
+    QCOMPARE(ScreensFixture::menuRow(menu, MenuListWidget::SortManual), -1);
+    QVERIFY(ScreensFixture::menuRow(menu, MenuListWidget::SelectPage) >= 0);
+}
+
+void TestSelectPageWidget::choosingTheLocalListGoesBack()
+{
+    GUIController::instance()->showSelectPageWidget(
+        {Page(QStringLiteral("Shares"), QStringLiteral("Swiss"))});
+    auto *screen = m_fixture.current<SelectPageWidget>();
+    QVERIFY(screen);
+    QVERIFY(ScreensFixture::tap(screen->listWidget(), 0));
+    QCOMPARE(Settings::instance()->getPageFolder(), QLatin1String(Settings::LocalPageFolder));
+    QCOMPARE(Settings::instance()->getPageName(), QString());
+    QVERIFY(m_fixture.current<QuoteWidget>());
+}
+
+QTEST_MAIN(TestSelectPageWidget)
+#include "tst_selectpagewidget.moc"
