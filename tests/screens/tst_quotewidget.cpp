@@ -150,6 +150,8 @@ void TestQuoteWidget::rowMenuOffersMovesByPosition()
     QVERIFY(ScreensFixture::hold(list, row));
     HoldMenuDialog *menu = list->holdMenu();
     QVERIFY(menu->isVisible());
+    menu->grab().save(
+        QStringLiteral("/tmp/calvento-screens/quotes-rowmenu-%1.png").arg(QTest::currentDataTag()));
     QCOMPARE(menu->index(), uint(row));
     QList<int> got = actions(menu->menuList());
     QCOMPARE(got.takeLast(), int(QuoteHoldMenuListWidget::Delete));
@@ -223,6 +225,7 @@ void TestQuoteWidget::sortingMarksTheEntryAndHidesMoves()
     auto *menu = quotes->menuDialog()->menuList();
     QTest::mouseClick(quotes->menuButton(), Qt::LeftButton);
     QVERIFY(menu->parentWidget()->isVisible());
+    menu->parentWidget()->grab().save(QStringLiteral("/tmp/calvento-screens/quotes-menu.png"));
     QVERIFY(ScreensFixture::tapMenu(menu, MenuListWidget::SortSymbol));
     QVERIFY(!menu->parentWidget()->isVisible());
     QCOMPARE(Settings::instance()->getSortAttribute(1), 1);
