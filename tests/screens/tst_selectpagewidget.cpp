@@ -2,19 +2,24 @@
 #include "dataprovider.h"
 #include "demoserver.h"
 #include "guicontroller.h"
+#include "holdmenudialog.h"
 #include "menudialog.h"
 #include "menulistwidget.h"
 #include "page.h"
 #include "pagelistwidget.h"
+#include "quotedetailswidget.h"
 #include "quotelist.h"
 #include "quotelistwidget.h"
 #include "quotewidget.h"
 #include "screensfixture.h"
+#include "searchlistwidget.h"
+#include "searchwidget.h"
 #include "selectpagewidget.h"
 #include "settings.h"
 #include "textlistdelegate.h"
 #include "viewdispatcher.h"
 
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
@@ -33,6 +38,7 @@ private Q_SLOTS:
     void labels();
     void backLeavesTheSettings();
     void loggedInUserChoosesAPage();
+    void serverPageEditsReachTheServer();
     void choosingTheLocalListGoesBack();
 
 private:
@@ -140,6 +146,43 @@ void TestSelectPageWidget::loggedInUserChoosesAPage()
     menu = quotes->menuDialog()->menuList();
     QCOMPARE(ScreensFixture::menuRow(menu, MenuListWidget::SortManual), -1);
     QVERIFY(ScreensFixture::menuRow(menu, MenuListWidget::SelectPage) >= 0);
+}
+
+void TestSelectPageWidget::serverPageEditsReachTheServer()
+{
+    const auto restart = [this] {
+        GUIController::instance()->showWidget(1);
+        auto *quotes = m_fixture.current<QuoteWidget>();
+        return quotes && QTest::qWaitFor([quotes] { return quotes->refreshButton()->isEnabled(); }, 10000);
+    };
+    QuoteList *watch = DataProvider::instance()->getQuoteList(2);
+    QCOMPARE(watch->size(), 8);
+    const QString removed = watch->data(0)->key();
+
+    // Removing a row asks the server to take it off the page; the local keys stay as they were.
+    const QStringList localKeys = Settings::instance()->getLocalListQuoteKeys();
+    QuoteListWidget *list = m_fixture.current<QuoteWidget>()->listWidget();
+    QVERIFY(ScreensFixture::hold(list, 0));
+    ScreensFixture::answerNextQuestion(true);
+    QVERIFY(ScreensFixture::tapMenu(list->holdMenu()->menuList(), 29));
+    QCOMPARE(watch->size(), 7);
+    QCOMPARE(Settings::instance()->getLocalListQuoteKeys(), localKeys);
+    QTRY_VERIFY_WITH_TIMEOUT(restart() && watch->size() == 7, 15000);
+
+    // The plus icon of a search result adds it to the page on the server.
+    GUIController::instance()->showWidget(6);
+    auto *search = m_fixture.current<SearchWidget>();
+    QVERIFY(search);
+    search->searchEdit()->setText(removed);
+    QTest::keyClick(search->searchEdit(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(m_fixture.current<QuoteDetailsWidget>(), 10000);
+    GUIController::instance()->goBack();
+    search = m_fixture.current<SearchWidget>();
+    QVERIFY(search);
+    QVERIFY(ScreensFixture::tap(search->listWidget(), 0, search->listWidget()->width() - 10));
+    QCOMPARE(watch->size(), 8);
+    QTRY_VERIFY_WITH_TIMEOUT(restart() && watch->size() == 8, 15000);
+    QCOMPARE(Settings::instance()->getLocalListQuoteKeys(), localKeys);
 }
 
 void TestSelectPageWidget::choosingTheLocalListGoesBack()
