@@ -1,0 +1,146 @@
+#include "dataprovider.h"
+#include "demoserver.h"
+#include "guicontroller.h"
+#include "quote.h"
+#include "quotelist.h"
+#include "quotelistwidget.h"
+#include "quotewidget.h"
+#include "screensfixture.h"
+#include "searchlistwidget.h"
+#include "searchwidget.h"
+#include "settings.h"
+#include "viewdispatcher.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+// The quote screens when the demo bank fails: a lost connection, a server error, an empty answer and an
+// answer that is no quote table.
+class TestQuoteWidgetFaults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void lostConnectionShowsEmptyList();
+    void serverErrorKeepsThePreviousAnswer();
+    void serverErrorOnAnEmptyListShowsEmptyList();
+    void emptyAnswerShowsEmptyList();
+    void foreignAnswerEmptiesTheList();
+    void searchFailureEnablesTheButtons();
+
+private:
+    QuoteWidget *refreshed(int tab);
+    bool fault(int status, bool cut = false);
+
+    std::unique_ptr<DemoServer> m_server;
+    ScreensFixture m_fixture;
+};
+
+void TestQuoteWidgetFaults::initTestCase()
+{
+    m_server = std::make_unique<DemoServer>();
+    QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+    ScreensFixture::configure(*m_server);
+    m_fixture.start();
+}
+
+bool TestQuoteWidgetFaults::fault(int status, bool cut)
+{
+    DemoServer::Fault fault;
+    fault.status = status;
+    fault.cut = cut;
+    fault.match = QStringLiteral("Quote.action");
+    return m_server->setFault(fault);
+}
+
+QuoteWidget *TestQuoteWidgetFaults::refreshed(int tab)
+{
+    GUIController::instance()->showWidget(tab);
+    auto *screen = m_fixture.current<QuoteWidget>();
+    const auto settled = [screen] { return !screen->listWidget()->isLoading(); };
+    if (screen && !QTest::qWaitFor(settled, 15000))
+        return nullptr;
+    return screen;
+}
+
+void TestQuoteWidgetFaults::lostConnectionShowsEmptyList()
+{
+    QVERIFY(fault(0, true));
+    QuoteWidget *quotes = refreshed(1);
+    QVERIFY(quotes);
+    QVERIFY(quotes->refreshButton()->isEnabled());
+    QCOMPARE(quotes->listWidget()->rowCount(), 0);
+    QVERIFY(Settings::instance()->getSendSmiRequest());
+    QVERIFY(m_fixture.screenshots(QStringLiteral("quotes-failed")));
+}
+
+void TestQuoteWidgetFaults::serverErrorKeepsThePreviousAnswer()
+{
+    QVERIFY(m_server->clearFaults());
+    QuoteWidget *quotes = refreshed(1);
+    QVERIFY(quotes);
+    const int rows = quotes->listWidget()->rowCount();
+    QVERIFY(rows > 0);
+    const QString first = DataProvider::instance()->getQuoteList(2)->data(0)->key();
+
+    QVERIFY(fault(503));
+    QTest::mouseClick(quotes->refreshButton(), Qt::LeftButton);
+    QVERIFY(!quotes->refreshButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 15000);
+    QCOMPARE(quotes->listWidget()->rowCount(), rows);
+    QCOMPARE(DataProvider::instance()->getQuoteList(2)->data(0)->key(), first);
+}
+
+void TestQuoteWidgetFaults::serverErrorOnAnEmptyListShowsEmptyList()
+{
+    QVERIFY(fault(503));
+    QuoteWidget *movers = refreshed(3);
+    QVERIFY(movers);
+    QCOMPARE(movers->listWidget()->rowCount(), 0);
+}
+
+void TestQuoteWidgetFaults::emptyAnswerShowsEmptyList()
+{
+    QVERIFY(m_server->clearFaults());
+    // Keys the bank does not know give a table without rows.
+    Settings::instance()->setLocalListQuoteKeys({QStringLiteral("nosuchkey")});
+    QuoteWidget *quotes = refreshed(1);
+    QVERIFY(quotes);
+    QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 15000);
+    QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), 0);
+    QCOMPARE(quotes->listWidget()->rowCount(), 0);
+    QVERIFY(!quotes->listWidget()->isLoading());
+}
+
+void TestQuoteWidgetFaults::foreignAnswerEmptiesTheList()
+{
+    // An HTML page with status 200 reads as a table of unknown columns and no rows.
+    QVERIFY(fault(200));
+    QuoteWidget *indices = refreshed(4);
+    QVERIFY(indices);
+    QTRY_VERIFY_WITH_TIMEOUT(indices->refreshButton()->isEnabled(), 15000);
+    QCOMPARE(indices->listWidget()->rowCount(), 0);
+}
+
+void TestQuoteWidgetFaults::searchFailureEnablesTheButtons()
+{
+    QVERIFY(fault(503));
+    GUIController::instance()->showWidget(6);
+    auto *search = m_fixture.current<SearchWidget>();
+    QVERIFY(search);
+    search->searchEdit()->setText(QStringLiteral("abc"));
+    QTest::mouseClick(search->searchButton(), Qt::LeftButton);
+    QVERIFY(!search->refreshButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(search->searchButton()->isEnabled(), 15000);
+    QVERIFY(search->refreshButton()->isEnabled());
+    QVERIFY(!search->listWidget()->isLoading());
+    QCOMPARE(search->listWidget()->rowCount(), 0);
+    QVERIFY(m_fixture.screenshots(QStringLiteral("search-failed")));
+}
+
+QTEST_MAIN(TestQuoteWidgetFaults)
+#include "tst_quotewidgetfaults.moc"
