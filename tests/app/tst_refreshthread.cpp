@@ -1,0 +1,208 @@
+#include "credentialholder.h"
+#include "netclientsettings.h"
+#include "netscriptedserver.h"
+#include "networkconfiguration.h"
+#include "networkcontroller.h"
+#include "refreshthread.h"
+#include "settings.h"
+#include "viewdispatcher.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+// The refresh loop against a scripted quote host that answers after a delay and records when each request
+// came and when its answer went out.
+class TestRefreshThread : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Exchange
+    {
+        qint64 requested = 0;
+        qint64 answered = -1;
+        QByteArray target;
+    };
+
+    void answerAfter(int delayMs, bool fail = false);
+    int count() const { return m_exchanges.size(); }
+    void enablePeriodic(int interval);
+
+    NetScriptedServer m_quote;
+    QElapsedTimer m_clock;
+    QList<Exchange> m_exchanges;
+    bool m_overlap = false;
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void firstStartRefreshesOnceWithAutoUpdateOff();
+    void periodicRefreshWaitsForEachAnswer();
+    void tabWithoutListRequestStopsPeriodicSends();
+    void tabSwitchWakesAWaitingLoopAtOnce();
+    void failedRequestsNeverLeaveTheLoopStuck();
+    void noNetworkReleasesTheLoop();
+    void autoUpdateOffStopsAfterTheCurrentCycle();
+};
+
+void TestRefreshThread::answerAfter(int delayMs, bool fail)
+{
+    m_quote.setResponder([this, delayMs, fail](QTcpSocket *socket, const NetRecordedRequest &request) {
+        for (const auto &exchange : std::as_const(m_exchanges)) {
+            if (exchange.answered < 0)
+                m_overlap = true;
+        }
+        m_exchanges.append({m_clock.elapsed(), -1, request.target});
+        const int index = m_exchanges.size() - 1;
+        QPointer<QTcpSocket> alive(socket);
+        QTimer::singleShot(delayMs, this, [this, alive, index, fail] {
+            m_exchanges[index].answered = m_clock.elapsed();
+            if (!alive)
+                return;
+            if (fail) {
+                alive->abort();
+                return;
+            }
+            alive->write(NetScriptedServer::response(200, "key,k|symbol,s|last,l\nK1|S1|1.5\n"));
+        });
+    });
+}
+
+void TestRefreshThread::enablePeriodic(int interval)
+{
+    Settings::instance()->setAutoRefreshActive(true);
+    Settings::instance()->setWifiRefreshFrequence(uint(interval));
+}
+
+void TestRefreshThread::initTestCase()
+{
+    QVERIFY(m_quote.isListening());
+    NetClientSettings::write({
+        {QStringLiteral("Servers/quoteHost"), m_quote.authority()},
+        {QStringLiteral("Servers/publicWebHost"), m_quote.authority()},
+        {QStringLiteral("Servers/timeoutSeconds"), 5},
+    });
+    auto *settings = Settings::instance();
+    settings->setSendSmiRequest(false);
+    settings->setLocalListQuoteKeys({QStringLiteral("K1")});
+    settings->setAutoRefreshActive(false);
+    settings->setWifiRefreshFrequence(1);
+    CredentialHolder::instance()->setBig5(QStringLiteral("KEY"));
+    CredentialHolder::instance()->setStatus(CredentialHolder::KeyFromKeyEndpoint);
+    // Refresh answers are signalled to the dispatcher, which must live on this thread.
+    QVERIFY(ViewDispatcher::instance());
+    m_clock.start();
+    answerAfter(100);
+}
+
+void TestRefreshThread::cleanupTestCase()
+{
+    NetworkController::instance()->stopRefresh();
+    RefreshThread::instance()->shutdown();
+    QVERIFY(RefreshThread::instance()->wait(10000));
+}
+
+void TestRefreshThread::firstStartRefreshesOnceWithAutoUpdateOff()
+{
+    NetworkController::instance()->startRefresh(1);
+    QTRY_COMPARE_WITH_TIMEOUT(count(), 1, 10000);
+    QVERIFY(m_exchanges.at(0).target.contains("listType=Quotes&s=K1&"));
+    QVERIFY(!m_exchanges.at(0).target.contains("updateCounter"));
+    QTRY_VERIFY(m_exchanges.at(0).answered >= 0);
+    QTRY_COMPARE(NetworkController::instance()->getLastRefresh(1).size(), 8);
+    // Several intervals of 1 s pass; nothing more may be asked for.
+    QTest::qWait(3000);
+    QCOMPARE(count(), 1);
+    QCOMPARE(RefreshThread::instance()->skipCount(), 0);
+}
+
+void TestRefreshThread::periodicRefreshWaitsForEachAnswer()
+{
+    answerAfter(700);
+    enablePeriodic(1);
+    const int start = count();
+    NetworkController::instance()->startRefresh(1);
+    QTRY_VERIFY_WITH_TIMEOUT(count() >= start + 3, 15000);
+    QVERIFY(!m_overlap);
+    for (int i = start; i + 1 < count(); ++i) {
+        const auto &answered = m_exchanges.at(i);
+        const auto &next = m_exchanges.at(i + 1);
+        QVERIFY(answered.answered >= 0);
+        // The next request waits a whole interval after the answer, not after the previous request.
+        QVERIFY2(
+            next.requested - answered.answered >= 900,
+            qPrintable(QStringLiteral("%1 ms after the answer").arg(next.requested - answered.answered)));
+    }
+}
+
+void TestRefreshThread::tabWithoutListRequestStopsPeriodicSends()
+{
+    answerAfter(50);
+    enablePeriodic(1);
+    NetworkController::instance()->startRefresh(2);
+    // Let a request already under way finish, then three intervals must pass without any.
+    QTest::qWait(1500);
+    const int settled = count();
+    QTest::qWait(3000);
+    QCOMPARE(count(), settled);
+}
+
+void TestRefreshThread::tabSwitchWakesAWaitingLoopAtOnce()
+{
+    answerAfter(50);
+    enablePeriodic(60);
+    const int start = count();
+    NetworkController::instance()->startRefresh(4);
+    QTRY_VERIFY_WITH_TIMEOUT(count() == start + 1, 5000);
+    QVERIFY(m_exchanges.constLast().target.contains("listType=Indices"));
+    QTRY_VERIFY(m_exchanges.constLast().answered >= 0);
+    QTest::qWait(300); // the loop is now in its 60 s wait
+    QElapsedTimer switched;
+    switched.start();
+    NetworkController::instance()->startRefresh(5);
+    QTRY_VERIFY_WITH_TIMEOUT(count() == start + 2, 5000);
+    QVERIFY(m_exchanges.constLast().target.contains("listType=Currencies"));
+    QVERIFY(switched.elapsed() < 5000);
+}
+
+void TestRefreshThread::failedRequestsNeverLeaveTheLoopStuck()
+{
+    answerAfter(50, true);
+    enablePeriodic(1);
+    const int start = count();
+    NetworkController::instance()->startRefresh(1);
+    QTRY_VERIFY_WITH_TIMEOUT(count() >= start + 3, 15000);
+}
+
+void TestRefreshThread::noNetworkReleasesTheLoop()
+{
+    answerAfter(50);
+    enablePeriodic(1);
+    NetworkConfiguration::instance()->closeSession();
+    NetworkController::instance()->startRefresh(1);
+    // Cycles without network fail at once and must not pile up in the loop.
+    QTest::qWait(2500);
+    const int offline = count();
+    NetworkConfiguration::instance()->openSession();
+    QTRY_VERIFY_WITH_TIMEOUT(count() >= offline + 1, 10000);
+}
+
+void TestRefreshThread::autoUpdateOffStopsAfterTheCurrentCycle()
+{
+    answerAfter(300);
+    enablePeriodic(1);
+    NetworkController::instance()->startRefresh(1);
+    Settings::instance()->setAutoRefreshActive(false);
+    NetworkController::instance()->startRefresh(1);
+    QTest::qWait(2000);
+    const int settled = count();
+    QTest::qWait(3000);
+    QCOMPARE(count(), settled);
+}
+
+QTEST_MAIN(TestRefreshThread)
+#include "tst_refreshthread.moc"

@@ -1,0 +1,12 @@
+#include "netclientsettings.h"
+
+#include <QSettings>
+
+void NetClientSettings::write(const QVariantMap &values)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvento"),
+                    QStringLiteral("Calvento"));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        store.setValue(it.key(), it.value());
+    store.sync();
+}

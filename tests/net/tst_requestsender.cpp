@@ -1,0 +1,451 @@
+#include "credentialholder.h"
+#include "httprequest.h"
+#include "httprequesthandler.h"
+#include "netclientsettings.h"
+#include "netscriptedserver.h"
+#include "networkconfiguration.h"
+#include "requestsender.h"
+#include "settings.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+// Records how the transport ended the request.
+class ProbeRequest final : public HTTPRequest
+{
+public:
+    using HTTPRequest::HTTPRequest;
+
+    void requestSuccess(const QByteArray &body) override
+    {
+        ++successes;
+        this->body = body;
+    }
+    void requestFail(int error, const QString &errorString, int statusCode) override
+    {
+        ++failures;
+        this->error = error;
+        this->errorString = errorString;
+        this->statusCode = statusCode;
+    }
+
+    int successes = 0;
+    int failures = 0;
+    int error = -1;
+    QString errorString;
+    int statusCode = -1;
+    QByteArray body;
+};
+
+QByteArray redirectTo(const QString &location, int status = 302)
+{
+    return NetScriptedServer::response(status, {}, {{"Location", location.toLatin1()}});
+}
+
+} // namespace
+
+class TestRequestSender : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Sends and waits for the end; the request stays alive (autoDelete off) for inspection.
+    std::unique_ptr<ProbeRequest> run(const QString &url, int method = HTTPRequest::Get,
+                                      const QString &data = {});
+
+    HTTPRequestHandler m_handler;
+    NetScriptedServer m_public;
+    NetScriptedServer m_quote;
+    NetScriptedServer m_secure{NetScriptedServer::Tls};
+    NetScriptedServer m_otherTls{NetScriptedServer::Tls};
+    NetScriptedServer m_untrusted{NetScriptedServer::UntrustedTls};
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void requestLine_data();
+    void requestLine();
+    void postHeaders_data();
+    void postHeaders();
+    void headerOrderAndUserAgent();
+
+    void cookieOnlyToQuoteHostOverHttp_data();
+    void cookieOnlyToQuoteHostOverHttp();
+    void credentialsOnlyToConfiguredTlsHosts_data();
+    void credentialsOnlyToConfiguredTlsHosts();
+    void untrustedCertificateIsRefusedBeforeAnySecretLeaves();
+
+    void redirectIsFollowedAsGet();
+    void redirectToAnotherHostDropsCookieAndCredentials_data();
+    void redirectToAnotherHostDropsCookieAndCredentials();
+    void redirectWithoutLocationFails();
+    void redirectLoopFails();
+    void redirectedRequestIsDeletedOnce();
+
+    void failures_data();
+    void failures();
+    void stalledTransferTimesOut();
+    void oversizedAnswerIsAborted();
+    void noNetworkFailsAtOnceAndReleasesWaiters();
+};
+
+std::unique_ptr<ProbeRequest> TestRequestSender::run(const QString &url, int method, const QString &data)
+{
+    auto request = std::make_unique<ProbeRequest>(url, method, data);
+    request->setAutoDelete(false);
+    QSignalSpy finished(request.get(), &HTTPRequest::finished);
+    m_handler.sendRequest(request.get());
+    if (finished.isEmpty())
+        finished.wait(20000);
+    [&] { QCOMPARE(finished.size(), 1); }();
+    return request;
+}
+
+void TestRequestSender::initTestCase()
+{
+    QVERIFY(m_public.isListening());
+    QVERIFY(m_secure.isListening());
+    QVERIFY(m_untrusted.isListening());
+    QVERIFY(!m_secure.caPath().isEmpty());
+    NetClientSettings::write({
+        {QStringLiteral("Servers/publicWebHost"), m_public.authority()},
+        {QStringLiteral("Servers/quoteHost"), m_quote.authority()},
+        {QStringLiteral("Servers/quoteHostTls"), m_untrusted.authority()},
+        {QStringLiteral("Servers/secureHost"), m_secure.authority()},
+        {QStringLiteral("Servers/caCertificates"), m_secure.caPath()},
+        {QStringLiteral("Servers/timeoutSeconds"), 1},
+    });
+    QCOMPARE(Settings::instance()->quoteHost(), m_quote.authority());
+    CredentialHolder::instance()->setBig5(QStringLiteral("KEY123"));
+    CredentialHolder::instance()->setCredentials(QStringLiteral("user1"), QStringLiteral("s3cret"));
+}
+
+void TestRequestSender::init()
+{
+    for (auto *server : {&m_public, &m_quote, &m_secure, &m_otherTls, &m_untrusted}) {
+        server->setResponder({});
+        server->clearRequests();
+    }
+}
+
+void TestRequestSender::requestLine_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QByteArray>("expectedLine");
+
+    QTest::newRow("no path becomes /") << QString() << 2 << QByteArray("GET /");
+    QTest::newRow("encoded query kept byte for byte")
+        << QStringLiteral("/q?s=a%2Bb%20c&t=%26%2F%3D&u=$smi") << 2
+        << QByteArray("GET /q?s=a%2Bb%20c&t=%26%2F%3D&u=$smi");
+    QTest::newRow("post") << QStringLiteral("/form") << 4 << QByteArray("POST /form");
+    QTest::newRow("other method code is a post") << QStringLiteral("/x") << 7 << QByteArray("POST /x");
+}
+
+void TestRequestSender::requestLine()
+{
+    QFETCH(QString, path);
+    QFETCH(int, method);
+    QFETCH(QByteArray, expectedLine);
+
+    const auto request = run(m_public.url(path), method);
+    QCOMPARE(request->successes, 1);
+    QCOMPARE(request->body, QByteArray("ok"));
+    QCOMPARE(m_public.requests().size(), 1);
+    const auto received = m_public.requests().constLast();
+    QCOMPARE(received.method + ' ' + received.target, expectedLine);
+}
+
+void TestRequestSender::postHeaders_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<bool>("hasFormHeaders");
+    QTest::addColumn<QByteArray>("expectedBody");
+
+    QTest::newRow("form body") << 4 << QStringLiteral("a=1&b=%20") << true << QByteArray("a=1&b=%20");
+    QTest::newRow("empty form body") << 4 << QString() << true << QByteArray();
+    QTest::newRow("other code: no form headers, no body")
+        << 3 << QStringLiteral("a=1") << false << QByteArray();
+}
+
+void TestRequestSender::postHeaders()
+{
+    QFETCH(int, method);
+    QFETCH(QString, data);
+    QFETCH(bool, hasFormHeaders);
+    QFETCH(QByteArray, expectedBody);
+
+    run(m_public.url(QStringLiteral("/post")), method, data);
+    const auto received = m_public.requests().constLast();
+    QCOMPARE(received.method, QByteArray("POST"));
+    QCOMPARE(received.hasHeader("Content-Type"), hasFormHeaders);
+    QCOMPARE(received.hasHeader("Content-Length"), hasFormHeaders);
+    if (hasFormHeaders) {
+        QCOMPARE(received.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+        QCOMPARE(received.header("Content-Length"), QByteArray::number(expectedBody.size()));
+    }
+    QCOMPARE(received.body, expectedBody);
+}
+
+void TestRequestSender::headerOrderAndUserAgent()
+{
+    run(m_quote.url(QStringLiteral("/o")), HTTPRequest::Post, QStringLiteral("x=1"));
+    const auto received = m_quote.requests().constLast();
+    const QList<QByteArray> names = received.headerNames().mid(0, 5);
+    QCOMPARE(names, (QList<QByteArray>{"Host", "User-Agent", "Cookie", "Content-Type", "Content-Length"}));
+    QCOMPARE(received.header("Host"), QByteArray("127.0.0.1"));
+    const QByteArray agent = received.header("User-Agent");
+    QVERIFY2(agent.startsWith("Zivod/"), agent.constData());
+    const QByteArray tail = " Qt/" + QByteArray(qVersion()) + " Calvento/21.3";
+    QVERIFY2(agent.endsWith(tail), agent.constData());
+}
+
+void TestRequestSender::cookieOnlyToQuoteHostOverHttp_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<bool>("expectCookie");
+
+    QTest::newRow("quote host, http") << QStringLiteral("quote") << true;
+    QTest::newRow("public host, http") << QStringLiteral("public") << false;
+    QTest::newRow("secure host, https") << QStringLiteral("secure") << false;
+}
+
+void TestRequestSender::cookieOnlyToQuoteHostOverHttp()
+{
+    QFETCH(QString, server);
+    QFETCH(bool, expectCookie);
+
+    NetScriptedServer *target = server == QLatin1String("quote")    ? &m_quote
+                                : server == QLatin1String("public") ? &m_public
+                                                                    : &m_secure;
+    const auto request = run(target->url(QStringLiteral("/c")));
+    QCOMPARE(request->successes, 1);
+    const auto received = target->requests().constLast();
+    QCOMPARE(received.hasHeader("Cookie"), expectCookie);
+    if (expectCookie)
+        QCOMPARE(received.header("Cookie"), QByteArray("big5=KEY123"));
+}
+
+void TestRequestSender::credentialsOnlyToConfiguredTlsHosts_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<bool>("expectCredentials");
+
+    QTest::newRow("secure host, https") << QStringLiteral("secure") << true;
+    QTest::newRow("trusted but unconfigured host, https") << QStringLiteral("otherTls") << false;
+    QTest::newRow("quote host, plain http") << QStringLiteral("quote") << false;
+}
+
+void TestRequestSender::credentialsOnlyToConfiguredTlsHosts()
+{
+    QFETCH(QString, server);
+    QFETCH(bool, expectCredentials);
+
+    NetScriptedServer *target = server == QLatin1String("secure")     ? &m_secure
+                                : server == QLatin1String("otherTls") ? &m_otherTls
+                                                                      : &m_quote;
+    const auto request = run(target->url(QStringLiteral("/login")));
+    QCOMPARE(request->successes, 1);
+    const auto received = target->requests().constLast();
+    QCOMPARE(received.hasHeader("Authorization"), expectCredentials);
+    if (expectCredentials)
+        QCOMPARE(received.header("Authorization"), "Basic " + QByteArray("user1:s3cret").toBase64());
+}
+
+void TestRequestSender::untrustedCertificateIsRefusedBeforeAnySecretLeaves()
+{
+    // The quote TLS authority is configured, so credentials would go there, but its certificate is unknown.
+    const auto request = run(m_untrusted.url(QStringLiteral("/mobile/Big5.action")));
+    QCOMPARE(request->successes, 0);
+    QCOMPARE(request->failures, 1);
+    QCOMPARE(request->error, int(RequestSender::UnknownError));
+    QVERIFY(m_untrusted.requests().isEmpty());
+}
+
+void TestRequestSender::redirectIsFollowedAsGet()
+{
+    m_public.setResponder([this](QTcpSocket *socket, const NetRecordedRequest &request) {
+        if (request.target == "/start")
+            socket->write(redirectTo(QStringLiteral("/target?x=%201")));
+        else
+            socket->write(NetScriptedServer::response(200, "final"));
+    });
+    const auto request =
+        run(m_public.url(QStringLiteral("/start")), HTTPRequest::Post, QStringLiteral("a=b"));
+    QCOMPARE(request->successes, 1);
+    QCOMPARE(request->failures, 0);
+    QCOMPARE(request->body, QByteArray("final"));
+    const auto requests = m_public.requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(0).method, QByteArray("POST"));
+    QCOMPARE(requests.at(1).method, QByteArray("GET"));
+    QCOMPARE(requests.at(1).target, QByteArray("/target?x=%201"));
+    QVERIFY(requests.at(1).body.isEmpty());
+}
+
+void TestRequestSender::redirectToAnotherHostDropsCookieAndCredentials_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("quote host to public host") << QStringLiteral("quote") << QStringLiteral("public");
+    QTest::newRow("secure host to another https host")
+        << QStringLiteral("secure") << QStringLiteral("otherTls");
+    QTest::newRow("secure host to plain http on the quote host")
+        << QStringLiteral("secure") << QStringLiteral("quoteOther");
+}
+
+void TestRequestSender::redirectToAnotherHostDropsCookieAndCredentials()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+
+    NetScriptedServer *origin = from == QLatin1String("quote") ? &m_quote : &m_secure;
+    NetScriptedServer *target = to == QLatin1String("public")     ? &m_public
+                                : to == QLatin1String("otherTls") ? &m_otherTls
+                                                                  : &m_quote;
+    // Plain http to the quote host legitimately carries the cookie; only the credentials must be gone there.
+    const bool cookieAllowed = target == &m_quote;
+    const QString location = target->url(QStringLiteral("/landed"));
+    origin->setResponder([location](QTcpSocket *socket, const NetRecordedRequest &request) {
+        socket->write(request.target == "/landed" ? NetScriptedServer::response(200, "ok")
+                                                  : redirectTo(location));
+    });
+    const int before = target->requests().size();
+    const auto request = run(origin->url(QStringLiteral("/go")));
+    QCOMPARE(request->successes, 1);
+    QCOMPARE(target->requests().size(), before + 1);
+    const auto landed = target->requests().constLast();
+    QCOMPARE(landed.target, QByteArray("/landed"));
+    QVERIFY(!landed.hasHeader("Authorization"));
+    QCOMPARE(landed.hasHeader("Cookie"), cookieAllowed);
+}
+
+void TestRequestSender::redirectWithoutLocationFails()
+{
+    m_public.respondWith(NetScriptedServer::response(302));
+    const auto request = run(m_public.url(QStringLiteral("/nowhere")));
+    QCOMPARE(request->successes, 0);
+    QCOMPARE(request->failures, 1);
+    QCOMPARE(request->error, int(RequestSender::InvalidResponseHeader));
+    QCOMPARE(request->statusCode, 302);
+}
+
+void TestRequestSender::redirectLoopFails()
+{
+    m_public.respondWith(redirectTo(QStringLiteral("/loop")));
+    const auto request = run(m_public.url(QStringLiteral("/loop")));
+    QCOMPARE(request->failures, 1);
+    QCOMPARE(request->successes, 0);
+    QCOMPARE(m_public.requests().size(), 1 + RequestSender::MaxRedirects);
+}
+
+void TestRequestSender::redirectedRequestIsDeletedOnce()
+{
+    m_public.setResponder([](QTcpSocket *socket, const NetRecordedRequest &request) {
+        socket->write(request.target == "/a" ? redirectTo(QStringLiteral("/b"))
+                                             : NetScriptedServer::response(200, "b"));
+    });
+    auto *request = new ProbeRequest(m_public.url(QStringLiteral("/a")), HTTPRequest::Get, QString());
+    QPointer<ProbeRequest> alive(request);
+    QSignalSpy finished(request, &HTTPRequest::finished);
+    QSignalSpy destroyed(request, &QObject::destroyed);
+    m_handler.sendRequest(request);
+    QVERIFY(finished.wait(10000));
+    QTRY_VERIFY(alive.isNull());
+    QCOMPARE(destroyed.size(), 1);
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestRequestSender::failures_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("closeAfter");
+    QTest::addColumn<int>("expectedError");
+    QTest::addColumn<int>("expectedStatus");
+
+    QTest::newRow("500 with a body") << NetScriptedServer::response(500, "server trouble") << false << 0
+                                     << 500;
+    QTest::newRow("404") << NetScriptedServer::response(404, "missing") << false << 0 << 404;
+    QTest::newRow("401") << NetScriptedServer::response(401, "who",
+                                                        {{"WWW-Authenticate", "Basic realm=\"b\""}})
+                         << false << int(RequestSender::AuthenticationRequired) << 401;
+    QTest::newRow("body cut off") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n0123456789")
+                                  << true << int(RequestSender::WrongContentLength) << 200;
+    QTest::newRow("closed without answer")
+        << QByteArray() << true << int(RequestSender::UnexpectedClose) << 0;
+}
+
+void TestRequestSender::failures()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, closeAfter);
+    QFETCH(int, expectedError);
+    QFETCH(int, expectedStatus);
+
+    m_public.setResponder([answer, closeAfter](QTcpSocket *socket, const NetRecordedRequest &) {
+        socket->write(answer);
+        if (closeAfter) {
+            socket->flush();
+            socket->disconnectFromHost();
+        }
+    });
+    const auto request = run(m_public.url(QStringLiteral("/fail")));
+    QCOMPARE(request->successes, 0);
+    QCOMPARE(request->failures, 1);
+    QCOMPARE(request->error, expectedError);
+    QCOMPARE(request->statusCode, expectedStatus);
+}
+
+void TestRequestSender::stalledTransferTimesOut()
+{
+    m_public.setResponder([](QTcpSocket *socket, const NetRecordedRequest &) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nsome");
+    });
+    const auto request = run(m_public.url(QStringLiteral("/stall")));
+    QCOMPARE(request->failures, 1);
+    QCOMPARE(request->error, int(RequestSender::Aborted));
+}
+
+void TestRequestSender::oversizedAnswerIsAborted()
+{
+    m_public.setResponder([](QTcpSocket *socket, const NetRecordedRequest &) {
+        const QByteArray chunk(1024 * 1024, 'x');
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(17 * chunk.size()) +
+                      "\r\n\r\n");
+        for (int i = 0; i < 17; ++i)
+            socket->write(chunk);
+    });
+    const auto request = run(m_public.url(QStringLiteral("/huge")));
+    QCOMPARE(request->successes, 0);
+    QCOMPARE(request->failures, 1);
+    QCOMPARE(request->error, int(RequestSender::Aborted));
+}
+
+void TestRequestSender::noNetworkFailsAtOnceAndReleasesWaiters()
+{
+    NetworkConfiguration::instance()->closeSession();
+    auto *request = new ProbeRequest(m_public.url(QStringLiteral("/offline")), HTTPRequest::Get, QString());
+    QPointer<ProbeRequest> alive(request);
+    QSignalSpy finished(request, &HTTPRequest::finished);
+    QVERIFY(!m_handler.sendRequest(request));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(request->failures, 1);
+    QCOMPARE(request->error, 1);
+    QCOMPARE(request->errorString, QStringLiteral("[CAL] Fail to send request"));
+    QCOMPARE(request->statusCode, 200);
+    QTRY_VERIFY(alive.isNull());
+    QVERIFY(m_public.requests().isEmpty());
+
+    NetworkConfiguration::instance()->openSession();
+    QVERIFY(NetworkConfiguration::instance()->isNetworkAvailable());
+}
+
+QTEST_MAIN(TestRequestSender)
+#include "tst_requestsender.moc"
