@@ -4,19 +4,14 @@
 #include "cvserverdelegate.h"
 #include "endpointcatalogue.h"
 #include "httprequesthandler.h"
+#include "localization.h"
 #include "loginrequest.h"
 #include "networkcontroller.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QRegularExpression>
 
 namespace {
-
-QString localized(const char *text)
-{
-    return QCoreApplication::translate("Localization", text);
-}
 
 QString firstCapture(const QString &text, const QRegularExpression &pattern)
 {
@@ -79,7 +74,7 @@ CVServer::ResponseType CVServer::handleAnswer(const QString &text, CVServerDeleg
     switch (type) {
     case ResponseTypeUnknown:
         if (m_delegate)
-            m_delegate->serverDidFailWithMessage(this, localized("Generic Message"));
+            m_delegate->serverDidFailWithMessage(this, Localization::tr("Generic Message"));
         break;
     case ResponseTypeMessagePipeSeparated:
         handleResponseTypeMessagePipeSeparated();
@@ -102,7 +97,8 @@ CVServer::ResponseType CVServer::handleAnswer(const QString &text, CVServerDeleg
         break;
     case ResponseTypeLevel3HtmlRetry:
         m_holder->parseLevel3Html(text);
-        m_message = QStringLiteral("%1 : %2").arg(localized("Authentication"), localized("Wrong Level 3"));
+        m_message = QStringLiteral("%1 : %2").arg(Localization::tr("Authentication"),
+                                                  Localization::tr("Wrong Level 3"));
         if (m_delegate)
             m_delegate->serverDidAskForLevel3(this, m_message);
         break;
@@ -113,8 +109,8 @@ CVServer::ResponseType CVServer::handleAnswer(const QString &text, CVServerDeleg
         // Otherwise the login screen would wait for ever: nothing more will come for this attempt.
         if (m_delegate) {
             m_delegate->serverDidFailWithMessage(
-                this,
-                localized("This service is only available to holders of a Calvento Bank trading account."));
+                this, Localization::tr(
+                          "This service is only available to holders of a Calvento Bank trading account."));
         }
         break;
     case ResponseTypeOther:
@@ -130,7 +126,8 @@ void CVServer::handleResponseTypeMessagePipeSeparated()
     const QStringList parts = m_answer.split(QLatin1Char('\n'));
     if (parts.size() < 3) {
         qCritical("ERROR AT Login.CVServer.handleResponseTypeMessagePipeSeparated");
-        m_message = QStringLiteral("%1 : %2").arg(localized("Error"), localized("Generic Message"));
+        m_message =
+            QStringLiteral("%1 : %2").arg(Localization::tr("Error"), Localization::tr("Generic Message"));
     } else {
         m_message = m_answer.mid(4).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
     }
@@ -143,7 +140,7 @@ void CVServer::handleFailure(CVServerDelegate *delegate)
     m_confirmationSent = false;
     m_delegate = delegate;
     if (m_delegate)
-        m_delegate->serverDidFailWithMessage(this, localized("Generic Message"));
+        m_delegate->serverDidFailWithMessage(this, Localization::tr("Generic Message"));
 }
 
 void CVServer::handleConfirmPassword()

@@ -4,22 +4,17 @@
 #include "cvserver.h"
 #include "endpointcatalogue.h"
 #include "httprequesthandler.h"
+#include "localization.h"
 #include "logincontrollerdelegate.h"
 #include "loginrequest.h"
 #include "logoutrequest.h"
 #include "networkcontroller.h"
 #include "settings.h"
 
-#include <QCoreApplication>
 #include <QMutexLocker>
 #include <QUrl>
 
 namespace {
-
-QString localized(const char *text)
-{
-    return QCoreApplication::translate("Localization", text);
-}
 
 void send(HTTPRequest *request)
 {
@@ -83,7 +78,7 @@ void CVServerLogin::serverDidReceiveAnswer(CVServer *, const QString &text)
     m_lastAnswer = text;
     if (!isAccessKey(text)) {
         if (m_delegate)
-            m_delegate->loginControllerDidFailWithMessage(this, localized("Generic Message"));
+            m_delegate->loginControllerDidFailWithMessage(this, Localization::tr("Generic Message"));
         return;
     }
 
@@ -128,7 +123,7 @@ void CVServerLogin::serverDidAskForPasswordConfirmationAgain(CVServer *)
 {
     const QString domain = QUrl(QStringLiteral("http://") + Settings::instance()->publicWebHost()).host();
     if (m_delegate) {
-        m_delegate->loginControllerDidFailWithMessage(this, localized("Please confirm your password on ") +
-                                                                domain + QLatin1Char('.'));
+        m_delegate->loginControllerDidFailWithMessage(
+            this, Localization::tr("Please confirm your password on ") + domain + QLatin1Char('.'));
     }
 }
