@@ -3,6 +3,7 @@
 #include "dataprovider.h"
 #include "demoserver.h"
 #include "endpointcatalogue.h"
+#include "guicontroller.h"
 #include "httprequest.h"
 #include "httprequesthandler.h"
 #include "indicesrequest.h"
@@ -20,6 +21,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -123,6 +125,7 @@ void TestNetworkController::initTestCase()
     }
     QCOMPARE(Settings::instance()->publicWebHost(), m_bank.publicWebHost());
     QVERIFY(ViewDispatcher::instance());
+    GUIController::instance()->setViewDispatcher(ViewDispatcher::instance());
     m_controller = NetworkController::instance();
     m_provider = DataProvider::instance();
 }
