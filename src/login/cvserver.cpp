@@ -5,6 +5,7 @@
 #include "endpointcatalogue.h"
 #include "httprequesthandler.h"
 #include "localization.h"
+#include "loginanswer.h"
 #include "loginrequest.h"
 #include "networkcontroller.h"
 
@@ -18,8 +19,6 @@ QString firstCapture(const QString &text, const QRegularExpression &pattern)
     const QRegularExpressionMatch match = pattern.match(text);
     return match.hasMatch() ? match.captured(1) : QString();
 }
-
-const QString Level3TableHeader = QStringLiteral("code|rec|rqu|rse\n");
 
 } // namespace
 
@@ -42,7 +41,7 @@ CVServer::ResponseType CVServer::responseTypeFor(const QString &text)
         return ResponseTypeUnknown;
     if (text.startsWith(QLatin1String("msg")))
         return ResponseTypeMessagePipeSeparated;
-    if (text.startsWith(Level3TableHeader))
+    if (text.startsWith(LoginAnswer::Level3TableHeader))
         return ResponseTypeLevel3PipeSeparated;
     if (text.contains(QLatin1String("401 Authorization Required"), Qt::CaseInsensitive))
         return ResponseTypeUnauthorized;

@@ -6,6 +6,7 @@
 #include "endpointcatalogue.h"
 #include "httprequesthandler.h"
 #include "level3controllerdelegate.h"
+#include "loginanswer.h"
 #include "loginlevel3request.h"
 #include "networkcontroller.h"
 
@@ -47,7 +48,7 @@ void Level3Controller::handleAnswer(const QString &text)
         m_holder->parseLevel3Html(text);
         if (m_delegate)
             m_delegate->level3ControllerDidReceiveWrongCode(QString());
-    } else if (text.startsWith(QLatin1String("code|rec|rqu|rse\n"))) {
+    } else if (text.startsWith(LoginAnswer::Level3TableHeader)) {
         m_holder->parseLevel3Table(text);
         if (m_delegate)
             m_delegate->level3ControllerDidReceiveWrongCode(QString());
