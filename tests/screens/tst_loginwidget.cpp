@@ -1,0 +1,346 @@
+#include "credentialholder.h"
+#include "demoserver.h"
+#include "guicontroller.h"
+#include "level3dialog.h"
+#include "loginwidget.h"
+#include "logoutwidget.h"
+#include "mainwidget.h"
+#include "screensclient.h"
+#include "statuswidget.h"
+#include "tabmenudelegate.h"
+#include "tabmenuwidget.h"
+#include "viewdispatcher.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+class TestLoginWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void level3Placement_data();
+    void level3Placement();
+    void missingField_data();
+    void missingField();
+    void footerGivesWayToLongStatus();
+    void loginAndLogout_data();
+    void loginAndLogout();
+    void refusedLogin_data();
+    void refusedLogin();
+    void level3Challenge_data();
+    void level3Challenge();
+    void logoutWithRestoredKey();
+    void screenshots();
+
+private:
+    LoginWidget *showLoginTab();
+    void typeCredentials(LoginWidget *screen, const QString &user, const QString &password);
+    static QString tabLabel();
+    static QString delayTextOnQuotes();
+
+    std::unique_ptr<DemoServer> m_server;
+};
+
+void TestLoginWidget::initTestCase()
+{
+    m_server = std::make_unique<DemoServer>();
+    QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+    QVERIFY(ScreensClient::start(m_server.get()));
+}
+
+void TestLoginWidget::cleanup()
+{
+    // Every case starts logged out.
+    CredentialHolder::instance()->clearCredentials(true);
+    ScreensClient::resizeWindow(QSize(800, 480));
+}
+
+LoginWidget *TestLoginWidget::showLoginTab()
+{
+    GUIController::instance()->showWidget(9);
+    return ScreensClient::current<LoginWidget>();
+}
+
+void TestLoginWidget::typeCredentials(LoginWidget *screen, const QString &user, const QString &password)
+{
+    screen->userEdit()->clear();
+    screen->passwordEdit()->clear();
+    QTest::keyClicks(screen->userEdit(), user);
+    QTest::keyClicks(screen->passwordEdit(), password);
+}
+
+QString TestLoginWidget::tabLabel()
+{
+    return ScreensClient::dispatcher()->mainWidget()->tabMenuWidget()->tabDelegate()->label(9);
+}
+
+QString TestLoginWidget::delayTextOnQuotes()
+{
+    GUIController::instance()->showWidget(1);
+    const QString text = ScreensClient::dispatcher()->mainWidget()->statusWidget()->text();
+    return text;
+}
+
+void TestLoginWidget::level3Placement_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("portrait") << QSize(480, 800) << QRect(60, 200, 360, 400);
+    QTest::newRow("landscape") << QSize(800, 480) << QRect(100, 60, 600, 360);
+    QTest::newRow("odd sizes truncate") << QSize(481, 801) << QRect(60, 200, 360, 400);
+}
+
+void TestLoginWidget::level3Placement()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QRect, expected);
+    QCOMPARE(Level3Dialog::placement(screen), expected);
+}
+
+void TestLoginWidget::missingField_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("no password") << "demo"
+                                 << "";
+    QTest::newRow("no user") << ""
+                             << "demo";
+}
+
+void TestLoginWidget::missingField()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    LoginWidget *screen = showLoginTab();
+    QVERIFY(screen);
+    typeCredentials(screen, user, password);
+    QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+    QCOMPARE(screen->statusLabel()->text(), QStringLiteral("Login/Password Missing"));
+    QVERIFY(screen->loginButton()->isEnabled());
+    QVERIFY(screen->statusLabel()->isVisible());
+    // Nothing was sent: a while later the screen and the login state are unchanged.
+    QTest::qWait(300);
+    QCOMPARE(ScreensClient::currentScreen(), screen);
+    QVERIFY(!CredentialHolder::instance()->hasKey());
+}
+
+void TestLoginWidget::footerGivesWayToLongStatus()
+{
+    LoginWidget screen;
+    screen.resize(480, 800);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QVERIFY(screen.footerLabel()->isVisible());
+    const int buttonsTop = screen.loginButton()->geometry().top();
+    QVERIFY(screen.footerLabel()->geometry().bottom() < buttonsTop);
+
+    screen.resize(480, 260);
+    screen.slotLoginFailed(
+        QStringLiteral("Your Login/Password are not correct or service may not be available. ").repeated(3));
+    QVERIFY(screen.statusLabel()->isVisible());
+    QVERIFY(!screen.footerLabel()->isVisible());
+    QVERIFY(screen.footerLabel()->geometry().isEmpty());
+    QVERIFY(screen.loginButton()->isEnabled());
+
+    // Room again once the window grows: the footer comes back below the status.
+    screen.resize(480, 800);
+    QVERIFY(screen.footerLabel()->isVisible());
+    QVERIFY(screen.footerLabel()->geometry().top() >= screen.statusLabel()->geometry().bottom());
+    QVERIFY(screen.footerLabel()->geometry().bottom() < screen.loginButton()->geometry().top());
+}
+
+void TestLoginWidget::loginAndLogout_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::newRow("premium") << "premium" << int(CredentialHolder::KeyFromSlo);
+    QTest::newRow("key endpoint") << "key-endpoint" << int(CredentialHolder::KeyFromKeyEndpoint);
+    QTest::newRow("direct") << "direct" << int(CredentialHolder::KeyFromKeyEndpoint);
+    QTest::newRow("password confirmation") << "confirm-once" << -1;
+}
+
+void TestLoginWidget::loginAndLogout()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    const DemoServer::User user = DemoServer::user(path);
+    QVERIFY(!user.name.isEmpty());
+
+    LoginWidget *screen = showLoginTab();
+    QVERIFY(screen);
+    QCOMPARE(tabLabel(), QStringLiteral("Login"));
+    typeCredentials(screen, user.name, user.password);
+    QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+    QCOMPARE(screen->statusLabel()->text(), QStringLiteral("Loading..."));
+    QVERIFY(!screen->loginButton()->isEnabled());
+
+    QTRY_VERIFY_WITH_TIMEOUT(ScreensClient::current<LogoutWidget>(), 20000);
+    QVERIFY(CredentialHolder::instance()->hasKey());
+    if (status >= 0)
+        QCOMPARE(CredentialHolder::instance()->status(), status);
+    QCOMPARE(tabLabel(), QStringLiteral("Logout"));
+    QVERIFY2(delayTextOnQuotes().startsWith(QStringLiteral("Real time. Last refresh: ")),
+             qPrintable(delayTextOnQuotes()));
+
+    GUIController::instance()->showWidget(9);
+    auto *logout = ScreensClient::current<LogoutWidget>();
+    QVERIFY(logout);
+    QCOMPARE(logout->label()->text(),
+             QStringLiteral("After logout, data will be 15 minutes delayed. Do you want to continue?"));
+    QTest::mouseClick(logout->logoutButton(), Qt::LeftButton);
+    QVERIFY(ScreensClient::current<LoginWidget>());
+    QVERIFY(!CredentialHolder::instance()->hasKey());
+    QVERIFY(CredentialHolder::instance()->big5().isEmpty());
+    QCOMPARE(tabLabel(), QStringLiteral("Login"));
+    QVERIFY2(delayTextOnQuotes().startsWith(QStringLiteral("Delayed time. Last refresh: ")),
+             qPrintable(delayTextOnQuotes()));
+}
+
+void TestLoginWidget::refusedLogin_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message"); // empty: any server text
+    QTest::newRow("wrong password") << "demo"
+                                    << "wrong"
+                                    << "Your Login/Password are not correct or service may not be available.";
+    QTest::newRow("locked") << DemoServer::user("locked").name << DemoServer::user("locked").password << "";
+    QTest::newRow("holders only") << DemoServer::user("holders-only").name
+                                  << DemoServer::user("holders-only").password << "";
+    QTest::newRow("red error") << DemoServer::user("red-error").name << DemoServer::user("red-error").password
+                               << "";
+}
+
+void TestLoginWidget::refusedLogin()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+    LoginWidget *screen = showLoginTab();
+    QVERIFY(screen);
+    typeCredentials(screen, user, password);
+    QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(screen->loginButton()->isEnabled(), 20000);
+    const QString shown = screen->statusLabel()->text();
+    if (!message.isEmpty())
+        QCOMPARE(shown, message);
+    QVERIFY(!shown.trimmed().isEmpty());
+    QVERIFY(shown != QStringLiteral("Loading..."));
+    QVERIFY(screen->statusLabel()->isVisible());
+    QCOMPARE(ScreensClient::currentScreen(), screen);
+    QVERIFY(!CredentialHolder::instance()->hasKey());
+    QCOMPARE(tabLabel(), QStringLiteral("Login"));
+}
+
+void TestLoginWidget::level3Challenge_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("html form") << "level3-html";
+    QTest::newRow("table") << "level3-table";
+}
+
+void TestLoginWidget::level3Challenge()
+{
+    QFETCH(QString, path);
+    const DemoServer::User user = DemoServer::user(path);
+    LoginWidget *screen = showLoginTab();
+    QVERIFY(screen);
+    typeCredentials(screen, user.name, user.password);
+    QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(screen->level3Dialog() && screen->level3Dialog()->isVisible(), 20000);
+    Level3Dialog *dialog = screen->level3Dialog();
+    QVERIFY(screen->loginButton()->isEnabled());
+    const QString firstCell = dialog->location();
+    QVERIFY2(QRegularExpression(QStringLiteral("^[a-j][0-9]{1,2}$")).match(firstCell).hasMatch(),
+             qPrintable(firstCell));
+    QVERIFY(dialog->label()->toPlainText().contains(
+        QStringLiteral("Please enter the code corresponding to the cell ") + firstCell +
+        QStringLiteral(" of your card")));
+
+    // An empty code does nothing.
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    QVERIFY(dialog->isVisible());
+
+    // A wrong code: the dialog goes, the screen says so and offers Login again.
+    const QString right = m_server->level3Code(user.name, firstCell);
+    QVERIFY(!right.isEmpty());
+    QString wrong = right;
+    wrong[0] = right.at(0) == QLatin1Char('9') ? QLatin1Char('8') : QLatin1Char('9');
+    QTest::keyClicks(dialog->codeEdit(), wrong);
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(screen->statusLabel()->text(),
+                              QStringLiteral("Your Level-3 code is not correct."), 20000);
+    QVERIFY(screen->loginButton()->isEnabled());
+    QVERIFY(!CredentialHolder::instance()->hasKey());
+
+    // The next attempt reuses the dialog for the new challenge; the right code logs in.
+    QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 20000);
+    QCOMPARE(screen->level3Dialog(), dialog);
+    QVERIFY(dialog->codeEdit()->text().isEmpty());
+    const QString cell = dialog->location();
+    QTest::keyClicks(dialog->codeEdit(), m_server->level3Code(user.name, cell));
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(ScreensClient::current<LogoutWidget>(), 20000);
+    QVERIFY(CredentialHolder::instance()->hasKey());
+    QCOMPARE(tabLabel(), QStringLiteral("Logout"));
+
+    QTest::mouseClick(ScreensClient::current<LogoutWidget>()->logoutButton(), Qt::LeftButton);
+    QVERIFY(ScreensClient::current<LoginWidget>());
+}
+
+void TestLoginWidget::logoutWithRestoredKey()
+{
+    // After a restart the key comes from the store and no password is in memory.
+    CredentialHolder::instance()->restoreKey(QStringLiteral("0123456789abcdef0123456789abcdef"),
+                                             QDateTime::currentDateTime());
+    GUIController::instance()->showWidget(9);
+    auto *logout = ScreensClient::current<LogoutWidget>();
+    QVERIFY(logout);
+    QCOMPARE(tabLabel(), QStringLiteral("Logout"));
+    QTest::mouseClick(logout->logoutButton(), Qt::LeftButton);
+    QVERIFY(ScreensClient::current<LoginWidget>());
+    QVERIFY(!CredentialHolder::instance()->hasKey());
+    QVERIFY(CredentialHolder::instance()->big5().isEmpty());
+    QVERIFY(CredentialHolder::instance()->date().isNull());
+}
+
+void TestLoginWidget::screenshots()
+{
+    QWidget *window = ScreensClient::mainWindow();
+    for (const QSize &size : {QSize(800, 480), QSize(480, 800)}) {
+        const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+        ScreensClient::resizeWindow(size);
+        LoginWidget *screen = showLoginTab();
+        QVERIFY(screen);
+        screen->slotLoginFailed(
+            QStringLiteral("Your Login/Password are not correct or service may not be available."));
+        QVERIFY(!ScreensClient::screenshot(window, QStringLiteral("login") + suffix).isEmpty());
+        screen->slotAskL3(QStringLiteral("j10"));
+        QVERIFY(screen->level3Dialog()->isVisible());
+        QCOMPARE(screen->level3Dialog()->size(), Level3Dialog::placement(screen->screen()->size()).size());
+        QVERIFY(
+            !ScreensClient::screenshot(screen->level3Dialog(), QStringLiteral("level3") + suffix).isEmpty());
+        screen->level3Dialog()->closeDialog();
+
+        CredentialHolder::instance()->restoreKey(QStringLiteral("k"), QDateTime::currentDateTime());
+        GUIController::instance()->showWidget(9);
+        QVERIFY(ScreensClient::current<LogoutWidget>());
+        QVERIFY(!ScreensClient::screenshot(window, QStringLiteral("logout") + suffix).isEmpty());
+        CredentialHolder::instance()->clearCredentials(true);
+    }
+}
+
+QTEST_MAIN(TestLoginWidget)
+#include "tst_loginwidget.moc"

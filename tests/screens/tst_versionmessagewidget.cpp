@@ -1,0 +1,315 @@
+#include "demoserver.h"
+#include "guicontroller.h"
+#include "inerttextbrowser.h"
+#include "mainwidget.h"
+#include "screensclient.h"
+#include "settings.h"
+#include "versionmessagewidget.h"
+#include "viewdispatcher.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Records what the desktop services were asked to open instead of starting a browser.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+namespace {
+
+// Presses the left button at a point of an X display through the XTest extension, loaded at run time so that
+// the build needs no X development files.
+class XClicker
+{
+public:
+    explicit XClicker(const QString &display)
+    {
+        m_x11.setFileNameAndVersion(QStringLiteral("X11"), 6);
+        m_xtst.setFileNameAndVersion(QStringLiteral("Xtst"), 6);
+        if (!m_x11.load() || !m_xtst.load())
+            return;
+        m_open = reinterpret_cast<OpenFn>(m_x11.resolve("XOpenDisplay"));
+        m_flush = reinterpret_cast<DisplayFn>(m_x11.resolve("XFlush"));
+        m_close = reinterpret_cast<DisplayFn>(m_x11.resolve("XCloseDisplay"));
+        m_motion = reinterpret_cast<MotionFn>(m_xtst.resolve("XTestFakeMotionEvent"));
+        m_button = reinterpret_cast<ButtonFn>(m_xtst.resolve("XTestFakeButtonEvent"));
+        if (m_open && m_flush && m_close && m_motion && m_button)
+            m_display = m_open(display.toLatin1().constData());
+    }
+    ~XClicker() { close(); }
+    void close()
+    {
+        if (m_display)
+            m_close(m_display);
+        m_display = nullptr;
+    }
+    bool isValid() const { return m_display; }
+    void click(int x, int y)
+    {
+        m_motion(m_display, 0, x, y, 0);
+        m_button(m_display, 1, 1, 0);
+        m_button(m_display, 1, 0, 0);
+        m_flush(m_display);
+    }
+
+private:
+    using OpenFn = void *(*)(const char *);
+    using DisplayFn = int (*)(void *);
+    using MotionFn = int (*)(void *, int, int, int, unsigned long);
+    using ButtonFn = int (*)(void *, unsigned int, int, unsigned long);
+
+    QLibrary m_x11;
+    QLibrary m_xtst;
+    OpenFn m_open = nullptr;
+    DisplayFn m_flush = nullptr;
+    DisplayFn m_close = nullptr;
+    MotionFn m_motion = nullptr;
+    ButtonFn m_button = nullptr;
+    void *m_display = nullptr;
+};
+
+QString calventoBinary()
+{
+    // The test runs from build/tests; the client is build/src/calvento.
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../src/calvento"));
+    return QFile::exists(path) ? QDir::cleanPath(path) : QString();
+}
+
+} // namespace
+
+class TestVersionMessageWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void buttons_data();
+    void buttons();
+    void okShowsTheQuotes();
+    void links_data();
+    void links();
+    void screenshots();
+    void exitSavesAndEndsWithZero();
+
+private:
+    std::unique_ptr<DemoServer> m_server;
+    UrlRecorder m_recorder;
+};
+
+void TestVersionMessageWidget::initTestCase()
+{
+    m_server = std::make_unique<DemoServer>();
+    QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+    QVERIFY(ScreensClient::start(m_server.get()));
+    for (const char *scheme : {"http", "https", "file", "mailto", "javascript", "ftp"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_recorder, "open");
+}
+
+void TestVersionMessageWidget::cleanupTestCase()
+{
+    for (const char *scheme : {"http", "https", "file", "mailto", "javascript", "ftp"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void TestVersionMessageWidget::buttons_data()
+{
+    QTest::addColumn<bool>("kill");
+    QTest::newRow("message") << false;
+    QTest::newRow("kill switch") << true;
+}
+
+void TestVersionMessageWidget::buttons()
+{
+    QFETCH(bool, kill);
+    GUIController::instance()->showVersionMessageWidget(QStringLiteral("A new version is available."), kill);
+    auto *screen = ScreensClient::current<VersionMessageWidget>();
+    QVERIFY(screen);
+    QCOMPARE(ScreensClient::dispatcher()->currentWidgetType(), VERSION_MESSAGE_WIDGET);
+    QCOMPARE(screen->okButton()->isVisible(), !kill);
+    QVERIFY(screen->exitButton()->isVisible());
+    QCOMPARE(screen->exitButton()->text(), QStringLiteral("Exit"));
+    QCOMPARE(screen->textBrowser()->toPlainText(), QStringLiteral("A new version is available."));
+    // Full screen: the message covers the whole window.
+    QCOMPARE(screen->size(), ScreensClient::dispatcher()->mainWidget()->size());
+}
+
+void TestVersionMessageWidget::okShowsTheQuotes()
+{
+    GUIController::instance()->showWidget(4);
+    GUIController::instance()->showVersionMessageWidget(QStringLiteral("Hello"), false);
+    auto *screen = ScreensClient::current<VersionMessageWidget>();
+    QVERIFY(screen);
+    QTest::mouseClick(screen->okButton(), Qt::LeftButton);
+    QCOMPARE(ScreensClient::dispatcher()->currentWidgetType(), QUOTE_WIDGET);
+    QCOMPARE(Settings::instance()->getLastTab(), 1);
+}
+
+void TestVersionMessageWidget::links_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("bare url") << "Get it at [url]http://127.0.0.1:18080/[/url]."
+                              << "http://127.0.0.1:18080/" << true;
+    QTest::newRow("named https") << "From [url=https://example.ch/get]the site[/url]"
+                                 << "https://example.ch/get" << true;
+    QTest::newRow("local file") << "[url=file:///etc/passwd]details[/url]"
+                                << "file:///etc/passwd" << false;
+    QTest::newRow("script") << "[url=javascript:alert(1)]details[/url]"
+                            << "javascript:alert(1)" << false;
+    QTest::newRow("mail") << "[url=mailto:help@example.ch]write[/url]"
+                          << "mailto:help@example.ch" << false;
+}
+
+void TestVersionMessageWidget::links()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, href);
+    QFETCH(bool, opened);
+    GUIController::instance()->showVersionMessageWidget(message, true);
+    auto *screen = ScreensClient::current<VersionMessageWidget>();
+    QVERIFY(screen);
+    InertTextBrowser *browser = screen->textBrowser();
+    QVERIFY2(browser->toHtml().contains(QStringLiteral("href=\"") + href.toHtmlEscaped()),
+             qPrintable(browser->toHtml()));
+
+    m_recorder.urls.clear();
+    // The anchor's signal, as a tap on it sends it.
+    Q_EMIT browser->anchorClicked(QUrl(href));
+    QCOMPARE(m_recorder.urls.size(), opened ? 1 : 0);
+    if (opened)
+        QCOMPARE(m_recorder.urls.first(), QUrl(href));
+    QCOMPARE(ScreensClient::currentScreen(), screen);
+}
+
+void TestVersionMessageWidget::screenshots()
+{
+    QWidget *window = ScreensClient::mainWindow();
+    for (const QSize &size : {QSize(800, 480), QSize(480, 800)}) {
+        const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+        ScreensClient::resizeWindow(size);
+        for (bool kill : {false, true}) {
+            GUIController::instance()->showVersionMessageWidget(
+                QStringLiteral("This version is no longer supported. Please install the new version from "
+                               "[url=http://127.0.0.1:18080/]the Calvento site[/url]."),
+                kill);
+            QVERIFY(ScreensClient::current<VersionMessageWidget>());
+            QVERIFY(!ScreensClient::screenshot(
+                         window, QString::fromLatin1(kill ? "version-kill" : "version") + suffix)
+                         .isEmpty());
+        }
+    }
+    ScreensClient::resizeWindow(QSize(800, 480));
+}
+
+void TestVersionMessageWidget::exitSavesAndEndsWithZero()
+{
+    const QString binary = calventoBinary();
+    if (binary.isEmpty())
+        QSKIP("the calvento executable is not built");
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        QSKIP("Xvfb is not installed");
+
+    // A kill-switch message for this version.
+    {
+        QFile file(QDir(m_server->dataPath()).filePath(QStringLiteral("zivod_check.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("version|message_fr|message_de|message_en|killSwitch\n"
+                   "2.1.3|Quittez.|Beenden.|This version must not be used any more.|1\n");
+    }
+
+    // A profile of its own that already has a device id, so that the client asks for the version message.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString iniPath = home.filePath(QStringLiteral("config/Calvento/Calvento.conf"));
+    QVERIFY(QDir().mkpath(QFileInfo(iniPath).path()));
+    {
+        QSettings ini(iniPath, QSettings::IniFormat);
+        m_server->configure(ini);
+        ini.setValue(QStringLiteral("General/mobileId"), QStringLiteral("123456789012345"));
+        ini.sync();
+    }
+    QVERIFY(
+        !QSettings(iniPath, QSettings::IniFormat).contains(QStringLiteral("Sorting/quotesSortAttribute")));
+
+    // A private X display of the phone's size.
+    int number = 97;
+    while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) && number < 140)
+        ++number;
+    const QString display = QStringLiteral(":%1").arg(number);
+    QProcess xserver;
+    xserver.start(xvfb, {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("800x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QVERIFY(xserver.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)), 10000);
+    XClicker clicker(display);
+    if (!clicker.isValid()) {
+        xserver.kill();
+        xserver.waitForFinished();
+        QSKIP("no XTest on the private display");
+    }
+
+    QProcess client;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The message is chosen by the device language.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    client.setProcessEnvironment(environment);
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client.start(binary, {});
+    QVERIFY(client.waitForStarted());
+
+    // The message covers the whole window and only Exit is left on its bottom row; the window has no window
+    // manager to move it, so it sits at the top-left corner. Taps elsewhere before the message arrives land
+    // on the status bar's text, which does nothing.
+    for (int attempt = 0; attempt < 60 && client.state() != QProcess::NotRunning; ++attempt) {
+        clicker.click(400, 470);
+        client.waitForFinished(500);
+    }
+    const bool finished = client.state() == QProcess::NotRunning;
+    if (!finished) {
+        client.kill();
+        client.waitForFinished();
+    }
+    clicker.close();
+    xserver.terminate();
+    if (!xserver.waitForFinished(5000)) {
+        xserver.kill();
+        xserver.waitForFinished();
+    }
+    QVERIFY2(finished, "the client did not end through its Exit button");
+    QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(client.exitCode(), 0);
+    // Everything was saved on the way out.
+    QSettings saved(iniPath, QSettings::IniFormat);
+    QVERIFY(saved.contains(QStringLiteral("Sorting/quotesSortAttribute")));
+    QCOMPARE(saved.value(QStringLiteral("General/mobileId")).toString(), QStringLiteral("123456789012345"));
+}
+
+QTEST_MAIN(TestVersionMessageWidget)
+#include "tst_versionmessagewidget.moc"
