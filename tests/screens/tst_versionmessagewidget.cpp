@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -168,23 +170,30 @@ void TestVersionMessageWidget::links_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("href");
+    QTest::addColumn<QString>("anchorText");
     QTest::addColumn<bool>("opened");
     QTest::newRow("bare url") << "Get it at [url]http://127.0.0.1:18080/[/url]."
-                              << "http://127.0.0.1:18080/" << true;
+                              << "http://127.0.0.1:18080/"
+                              << "127.0.0.1" << true;
     QTest::newRow("named https") << "From [url=https://example.ch/get]the site[/url]"
-                                 << "https://example.ch/get" << true;
-    QTest::newRow("local file") << "[url=file:///etc/passwd]details[/url]"
-                                << "file:///etc/passwd" << false;
-    QTest::newRow("script") << "[url=javascript:alert(1)]details[/url]"
-                            << "javascript:alert(1)" << false;
-    QTest::newRow("mail") << "[url=mailto:help@example.ch]write[/url]"
-                          << "mailto:help@example.ch" << false;
+                                 << "https://example.ch/get"
+                                 << "the site" << true;
+    QTest::newRow("local file") << "See [url=file:///etc/passwd]details[/url]"
+                                << "file:///etc/passwd"
+                                << "details" << false;
+    QTest::newRow("script") << "See [url=javascript:alert(1)]details[/url]"
+                            << "javascript:alert(1)"
+                            << "details" << false;
+    QTest::newRow("mail") << "Please [url=mailto:help@example.ch]write[/url]"
+                          << "mailto:help@example.ch"
+                          << "write" << false;
 }
 
 void TestVersionMessageWidget::links()
 {
     QFETCH(QString, message);
     QFETCH(QString, href);
+    QFETCH(QString, anchorText);
     QFETCH(bool, opened);
     GUIController::instance()->showVersionMessageWidget(message, true);
     auto *screen = ScreensClient::current<VersionMessageWidget>();
@@ -194,8 +203,13 @@ void TestVersionMessageWidget::links()
              qPrintable(browser->toHtml()));
 
     m_recorder.urls.clear();
-    // The anchor's signal, as a tap on it sends it.
-    Q_EMIT browser->anchorClicked(QUrl(href));
+    // A tap in the middle of the link's text.
+    const QTextCursor found = browser->document()->find(anchorText);
+    QVERIFY(!found.isNull());
+    QTextCursor middle(browser->document());
+    middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+    const QPoint position = browser->cursorRect(middle).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, position);
     QCOMPARE(m_recorder.urls.size(), opened ? 1 : 0);
     if (opened)
         QCOMPARE(m_recorder.urls.first(), QUrl(href));
