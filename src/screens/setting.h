@@ -3,7 +3,6 @@
 #include "list.h"
 #include "settingoption.h"
 
-#include <QMutexLocker>
 #include <QString>
 
 #include <memory>
@@ -28,22 +27,9 @@ public:
     int selected() const { return m_selected; }
     void setSelected(int index) { m_selected = index; }
     // Selects the first option whose value is the text; none when no option matches.
-    void selectValue(const QString &value)
-    {
-        m_selected = -1;
-        QMutexLocker locker(m_options.get());
-        for (int i = 0; i < m_options->size(); ++i) {
-            if (m_options->data(i)->value() == value) {
-                m_selected = i;
-                return;
-            }
-        }
-    }
+    void selectValue(const QString &value);
     // The selected option; null when none is.
-    const SettingOption *selectedOption() const
-    {
-        return m_selected >= 0 && m_selected < m_options->size() ? m_options->data(m_selected) : nullptr;
-    }
+    const SettingOption *selectedOption() const;
     bool isHeader() const { return m_header; }
 
 private:

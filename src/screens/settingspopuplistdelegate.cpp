@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLinearGradient>
+#include <QMutexLocker>
 #include <QPainter>
 
 SettingsPopupListDelegate::SettingsPopupListDelegate()

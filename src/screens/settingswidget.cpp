@@ -8,6 +8,7 @@
 #include "settingspopuplistwidget.h"
 
 #include <QHBoxLayout>
+#include <QMutexLocker>
 #include <QPushButton>
 #include <QVBoxLayout>
 

@@ -8,6 +8,7 @@
 #include "settingswidget.h"
 #include "viewdispatcher.h"
 
+#include <QMutexLocker>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
