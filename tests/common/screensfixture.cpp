@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -114,11 +113,7 @@ bool ScreensFixture::hold(FlickableListWidget *list, int row)
     const QPoint at = rowCentre(list, row, -1);
     QTest::mousePress(list, Qt::LeftButton, Qt::NoModifier, at);
     const bool ok = held.wait(3000);
-    // The row menu opened as a popup and takes the mouse; the finger's lift belongs to the list all the
-    // same, so hand it over directly.
-    QMouseEvent lift(QEvent::MouseButtonRelease, at, list->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(list, &lift);
+    QTest::mouseRelease(list, Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
     return ok;
 }
