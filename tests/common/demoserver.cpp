@@ -9,6 +9,9 @@
 #include <QSettings>
 #include <QTcpSocket>
 #include <QUrl>
+
+#include <csignal>
+#include <sys/prctl.h>
 #include <QUrlQuery>
 
 #ifndef CALVENTO_DEMO_SERVER
@@ -53,6 +56,8 @@ bool DemoServer::start(const QStringList &extraArguments)
     m_process.setProgram(program);
     m_process.setArguments(arguments);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that crashes must not leave its bank running: the orphan would keep ctest's output pipe open.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start();
     if (!m_process.waitForStarted(10000)) {
         m_error = QStringLiteral("cannot start ") + program + QStringLiteral(": ") + m_process.errorString();
