@@ -161,10 +161,13 @@ QString NewsDesk::content(const Item &item, bool full) const
     const quint64 h = SeededRandom::hash(m_seed, item.id, 7);
     const QString percent = QString::number(0.4 + (h % 60) / 10.0, 'f', 1);
     const QString figure = QString::number(2 + (h >> 12) % 240);
+    // Templates skip numbers, and QString::arg renumbers what is left, so each marker is filled by name.
+    const QString values[] = {item.subject->name, item.subject->symbol, percent, item.subject->exchange, figure};
     const auto fill = [&](const char *text) {
-        return QString::fromLatin1(text)
-            .arg(item.subject->name, item.subject->symbol, percent, item.subject->exchange, figure)
-            .toHtmlEscaped();
+        QString filled = QString::fromLatin1(text);
+        for (int i = 0; i < 5; ++i)
+            filled.replace(QLatin1Char('%') + QString::number(i + 1), values[i]);
+        return filled.toHtmlEscaped();
     };
     const Template &t = templates[item.templateIndex];
     QString html = QStringLiteral("<p>") + fill(t.lead) + QStringLiteral("</p>");

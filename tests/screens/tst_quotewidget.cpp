@@ -117,7 +117,15 @@ void TestQuoteWidget::refreshUpdatesRowsAndStatusTime()
     QuoteWidget *quotes = screen();
     QVERIFY(quotes);
     QuoteList *list = DataProvider::instance()->getQuoteList(2);
-    const Quote *before = list->data(0);
+    // Mark the record shown now: a refill replaces it (comparing addresses would not tell, since a new
+    // record may be allocated where the old one was).
+    const QString stale = QStringLiteral("stale record");
+    list->lock();
+    Quote *shown = list->data(0);
+    if (shown)
+        shown->setMessage(stale);
+    list->unlock();
+    QVERIFY(shown);
     // A second tick so that the refresh time visibly moves on.
     const QString firstTime = NetworkController::instance()->getLastRefresh(1);
     QTRY_VERIFY(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) != firstTime);
@@ -125,7 +133,9 @@ void TestQuoteWidget::refreshUpdatesRowsAndStatusTime()
     QVERIFY(!quotes->refreshButton()->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
     // The list was refilled with new records.
-    QVERIFY(list->data(0) != before);
+    Quote first;
+    QVERIFY(list->copyDataTo(0, first));
+    QVERIFY(first.message() != stale);
     const QString time = NetworkController::instance()->getLastRefresh(1);
     QVERIFY(time != firstTime);
     QVERIFY(m_fixture.dispatcher()->mainWidget()->statusWidget()->text().endsWith(time));

@@ -272,7 +272,12 @@ private Q_SLOTS:
             } else if (name == QLatin1String("creator")) {
                 QVERIFY(sources.contains(xml.readElementText()));
             } else if (name == QLatin1String("encoded")) {
-                QVERIFY(xml.readElementText().startsWith(QStringLiteral("<p>")));
+                const QString content = xml.readElementText();
+                QVERIFY(content.startsWith(QStringLiteral("<p>")));
+                // Every marker of the article templates is filled with its own value: a percentage is a
+                // number, never a name or a symbol.
+                QVERIFY2(!QRegularExpression(QStringLiteral("%\\d|[A-Za-z]%")).match(content).hasMatch(),
+                         qPrintable(content));
             }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
