@@ -27,6 +27,11 @@ list(TRANSFORM calvento_png_images PREPEND ${calvento_images_dir}/ OUTPUT_VARIAB
 
 add_executable(calvento-imagegen ${CMAKE_CURRENT_SOURCE_DIR}/images/imagegenerator.cpp)
 target_link_libraries(calvento-imagegen PRIVATE Qt6::Gui)
+# A build tool: sanitizers would only report on the uninstrumented Qt it runs.
+if(CALVENTO_SANITIZE)
+  target_compile_options(calvento-imagegen PRIVATE -fno-sanitize=all)
+  target_link_options(calvento-imagegen PRIVATE -fno-sanitize=all)
+endif()
 
 add_custom_command(
   OUTPUT ${calvento_png_outputs} ${calvento_news_pngs}

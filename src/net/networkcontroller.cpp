@@ -52,7 +52,7 @@ void NetworkController::linkRefresh(HTTPRequest *request, bool fromRefresh)
         connect(request, &HTTPRequest::finished, m_refreshThread, &RefreshThread::refreshRequestFinished);
 }
 
-void NetworkController::sendCustomListRequest(bool fromRefresh)
+HTTPRequest *NetworkController::sendCustomListRequest(bool fromRefresh)
 {
     qDebug() << " NetworkController::sendCustomListRequest.start";
     auto *request = new CustomListRequest(fromRefresh);
@@ -61,30 +61,34 @@ void NetworkController::sendCustomListRequest(bool fromRefresh)
     qDebug() << " NetworkController::sendCustomListRequest.handler->sendRequest(request)";
     m_handler->sendRequest(request);
     qDebug() << " NetworkController::sendCustomListRequest.handler->sendRequest(request).end";
+    return request;
 }
 
-void NetworkController::sendMoversRequest(int market, bool fromRefresh)
+HTTPRequest *NetworkController::sendMoversRequest(int market, bool fromRefresh)
 {
     auto *request = new MoversRequest(market, fromRefresh);
     connectToDispatcher(request, SLOT(updateWidget()));
     linkRefresh(request, fromRefresh);
     m_handler->sendRequest(request);
+    return request;
 }
 
-void NetworkController::sendIndicesRequest(bool fromRefresh)
+HTTPRequest *NetworkController::sendIndicesRequest(bool fromRefresh)
 {
     auto *request = new IndicesRequest(fromRefresh);
     connectToDispatcher(request, SLOT(updateWidget()));
     linkRefresh(request, fromRefresh);
     m_handler->sendRequest(request);
+    return request;
 }
 
-void NetworkController::sendCurrenciesRequest(bool fromRefresh)
+HTTPRequest *NetworkController::sendCurrenciesRequest(bool fromRefresh)
 {
     auto *request = new CurrenciesRequest(fromRefresh);
     connectToDispatcher(request, SLOT(updateWidget()));
     linkRefresh(request, fromRefresh);
     m_handler->sendRequest(request);
+    return request;
 }
 
 void NetworkController::sendSearchRequest(const QString &text, bool counterFlag)

@@ -26,10 +26,12 @@ public:
 
     HTTPRequestHandler *handler() const { return m_handler; }
 
-    void sendCustomListRequest(bool fromRefresh);
-    void sendMoversRequest(int market, bool fromRefresh);
-    void sendIndicesRequest(bool fromRefresh);
-    void sendCurrenciesRequest(bool fromRefresh);
+    // The list operations return the request they sent (deleted after its finished()), so that a screen can
+    // tell when its own load has ended, also when the answer did not parse and no update follows.
+    HTTPRequest *sendCustomListRequest(bool fromRefresh);
+    HTTPRequest *sendMoversRequest(int market, bool fromRefresh);
+    HTTPRequest *sendIndicesRequest(bool fromRefresh);
+    HTTPRequest *sendCurrenciesRequest(bool fromRefresh);
     void sendSearchRequest(const QString &text, bool counterFlag);
     void sendNewsListRequest(int market);
     void sendNewsListRequest(const QString &isin);

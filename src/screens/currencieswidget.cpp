@@ -14,7 +14,7 @@ CurrenciesWidget::CurrenciesWidget(QWidget *parent) : QuoteWidget(parent, true)
 
 CurrenciesWidget::~CurrenciesWidget() = default;
 
-void CurrenciesWidget::handleRefresh(bool force)
+HTTPRequest *CurrenciesWidget::handleRefresh(bool force)
 {
-    NetworkController::instance()->sendCurrenciesRequest(force);
+    return NetworkController::instance()->sendCurrenciesRequest(force);
 }

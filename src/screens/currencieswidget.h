@@ -12,5 +12,5 @@ public:
     explicit CurrenciesWidget(QWidget *parent = nullptr);
     ~CurrenciesWidget() override;
 
-    void handleRefresh(bool force) override;
+    HTTPRequest *handleRefresh(bool force) override;
 };

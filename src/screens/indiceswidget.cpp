@@ -14,7 +14,7 @@ IndicesWidget::IndicesWidget(QWidget *parent) : QuoteWidget(parent, true)
 
 IndicesWidget::~IndicesWidget() = default;
 
-void IndicesWidget::handleRefresh(bool force)
+HTTPRequest *IndicesWidget::handleRefresh(bool force)
 {
-    NetworkController::instance()->sendIndicesRequest(force);
+    return NetworkController::instance()->sendIndicesRequest(force);
 }

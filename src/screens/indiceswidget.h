@@ -12,5 +12,5 @@ public:
     explicit IndicesWidget(QWidget *parent = nullptr);
     ~IndicesWidget() override;
 
-    void handleRefresh(bool force) override;
+    HTTPRequest *handleRefresh(bool force) override;
 };

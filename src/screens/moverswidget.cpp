@@ -48,9 +48,9 @@ void MoversWidget::setMarket(int market, bool refresh)
         handleRefresh(true);
 }
 
-void MoversWidget::handleRefresh(bool force)
+HTTPRequest *MoversWidget::handleRefresh(bool force)
 {
-    NetworkController::instance()->sendMoversRequest(m_market, force);
+    return NetworkController::instance()->sendMoversRequest(m_market, force);
 }
 
 State *MoversWidget::getState()

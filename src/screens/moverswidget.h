@@ -16,7 +16,7 @@ public:
     explicit MoversWidget(QWidget *parent = nullptr);
     ~MoversWidget() override;
 
-    void handleRefresh(bool force) override;
+    HTTPRequest *handleRefresh(bool force) override;
     void setMarket(int market, bool refresh);
     int market() const { return m_market; }
 

@@ -1,5 +1,6 @@
 #include "quotewidget.h"
 
+#include "httprequest.h"
 #include "menudialog.h"
 #include "networkcontroller.h"
 #include "quotelistwidget.h"
@@ -76,21 +77,32 @@ void QuoteWidget::sendRequestIfNeeded()
         return;
     if (m_listWidget->isEmpty())
         m_listWidget->setLoading();
-    m_refreshButton->setEnabled(false);
-    handleRefresh(false);
+    sendRefresh();
 }
 
 void QuoteWidget::slotClickRefreshButton()
 {
-    m_refreshButton->setEnabled(false);
-    handleRefresh(false);
+    sendRefresh();
 }
 
-void QuoteWidget::handleRefresh(bool force)
+void QuoteWidget::sendRefresh()
+{
+    // Disabled before sending: a request that fails at once re-enables it through refresh() right away.
+    m_refreshButton->setEnabled(false);
+    HTTPRequest *request = handleRefresh(false);
+    // An answer that does not parse sends no update; the end of the request still frees the button.
+    if (request)
+        connect(request, &HTTPRequest::finished, m_refreshButton, [button = m_refreshButton] {
+            button->setEnabled(true);
+        });
+}
+
+HTTPRequest *QuoteWidget::handleRefresh(bool force)
 {
     qDebug() << "QuoteWidget::handleRefresh().beforeWakeup";
-    NetworkController::instance()->sendCustomListRequest(force);
+    HTTPRequest *request = NetworkController::instance()->sendCustomListRequest(force);
     qDebug() << "QuoteWidget::handleRefresh().afterWakeup";
+    return request;
 }
 
 void QuoteWidget::refresh()

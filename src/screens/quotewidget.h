@@ -3,6 +3,7 @@
 #include "centralwidget.h"
 #include "istatefulwidget.h"
 
+class HTTPRequest;
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
@@ -20,7 +21,8 @@ public:
     ~QuoteWidget() override;
 
     void refresh() override;
-    virtual void handleRefresh(bool force);
+    // Sends the screen's list request and returns it.
+    virtual HTTPRequest *handleRefresh(bool force);
     void sendRequestIfNeeded();
 
     State *getState() override;
@@ -36,6 +38,8 @@ public Q_SLOTS:
 protected:
     // Puts the screen's list in place of the placeholder.
     void setListWidget(QuoteListWidget *list);
+    // Sends the list request with Refresh disabled until that request has finished.
+    void sendRefresh();
     QHBoxLayout *buttonLayout() const { return m_buttonLayout; }
 
 private:

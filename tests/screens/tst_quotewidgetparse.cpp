@@ -88,6 +88,8 @@ void TestQuoteWidgetParse::unparsableAnswerLeavesTheList()
     QTest::qWait(300);
     QCOMPARE(quotes->listWidget()->rowCount(), 3);
     QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), 3);
+    // The load has ended all the same: Refresh is usable again.
+    QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
 }
 
 QTEST_MAIN(TestQuoteWidgetParse)
