@@ -264,8 +264,8 @@ Instrument &InstrumentDatabase::append(Instrument instrument)
 
 void InstrumentDatabase::addMarket(int marketIndex)
 {
-    const MarketSpec &spec = marketSpecs()[marketIndex];
-    const QString code = QString::fromLatin1(spec.code);
+    const MarketSpec &profile = marketSpecs()[marketIndex];
+    const QString code = QString::fromLatin1(profile.code);
     QStringList shareNames;
     QStringList shareStems;
     QStringList shareSymbols;
@@ -274,18 +274,18 @@ void InstrumentDatabase::addMarket(int marketIndex)
         const quint64 h = SeededRandom::hash(m_seed, code, i);
         Instrument in;
         in.market = code;
-        in.exchange = QString::fromUtf8(spec.exchange);
-        in.exchangeId = QString::fromLatin1(spec.exchangeId);
-        in.currency = QString::fromLatin1(spec.currency);
+        in.exchange = QString::fromUtf8(profile.exchange);
+        in.exchangeId = QString::fromLatin1(profile.exchangeId);
+        in.currency = QString::fromLatin1(profile.currency);
         const int slot = i % 12;
         const int group = i / 12;
         if (slot < 8) {
             const int j = group * 8 + slot;
-            const QString stem = spec.stems[j % spec.stems.size()];
-            const QString sector = spec.sectors[(j * 5 + group) % spec.sectors.size()];
-            const QString legal = spec.legalForms[(h >> 8) % spec.legalForms.size()];
+            const QString stem = profile.stems[j % profile.stems.size()];
+            const QString sector = profile.sectors[(j * 5 + group) % profile.sectors.size()];
+            const QString legal = profile.legalForms[(h >> 8) % profile.legalForms.size()];
             const QString core =
-                spec.sectorFirst ? sector + QLatin1Char(' ') + stem : stem + QLatin1Char(' ') + sector;
+                profile.sectorFirst ? sector + QLatin1Char(' ') + stem : stem + QLatin1Char(' ') + sector;
             in.name = core + QLatin1Char(' ') + legal;
             in.typeId = 0;
             // Share prices spread log-uniformly, 4 to 900 in the local currency.
@@ -351,7 +351,7 @@ void InstrumentDatabase::addMarket(int marketIndex)
                 in.name =
                     tracker
                         ? QString(QStringLiteral("Tracker Certificate ") + stem + QStringLiteral(" Basket"))
-                        : QString(stem + QLatin1Char(' ') + QString::fromLatin1(spec.country) +
+                        : QString(stem + QLatin1Char(' ') + QString::fromLatin1(profile.country) +
                                   QStringLiteral(" Leaders ETF"));
                 in.typeId = tracker ? 7 : 6;
                 in.basePrice = 20.0 + 120.0 * SeededRandom::unit(h ^ 7);
@@ -363,7 +363,7 @@ void InstrumentDatabase::addMarket(int marketIndex)
             }
             }
         }
-        in.isin = makeIsin(QString::fromLatin1(spec.country), h >> 20);
+        in.isin = makeIsin(QString::fromLatin1(profile.country), h >> 20);
         in.nationalNumber = QString::number(in.isin.mid(2, 9).toULongLong() % 100000000ULL);
         if (i % 29 == 5) {
             in.message = QStringLiteral("Estim. opening price, no trade yet");
@@ -398,18 +398,18 @@ void InstrumentDatabase::addIndices()
         {"SX5E", "Euro Stoxx 50", "EU", "EUR", 4950},
         {"N225", "Nikkei 225", "JP", "JPY", 38000},
     };
-    for (const IndexSpec &spec : indices) {
+    for (const IndexSpec &profile : indices) {
         Instrument in;
-        in.symbol = QString::fromLatin1(spec.symbol);
-        in.name = QString::fromLatin1(spec.name);
+        in.symbol = QString::fromLatin1(profile.symbol);
+        in.name = QString::fromLatin1(profile.name);
         in.market = QStringLiteral("idx");
         in.exchange = QStringLiteral("Index");
         in.exchangeId = QStringLiteral("9");
-        in.currency = QString::fromLatin1(spec.currency);
+        in.currency = QString::fromLatin1(profile.currency);
         in.typeId = 4;
-        in.basePrice = spec.level;
+        in.basePrice = profile.level;
         in.dailyVolatility = 0.009;
-        in.isin = makeIsin(QString::fromLatin1(spec.country), SeededRandom::hash(m_seed, in.symbol) >> 20);
+        in.isin = makeIsin(QString::fromLatin1(profile.country), SeededRandom::hash(m_seed, in.symbol) >> 20);
         in.nationalNumber = QString::number(in.isin.mid(2, 9).toULongLong() % 100000000ULL);
         const Instrument &added = append(in);
         m_selections[QStringLiteral("$indexiphone,any")].append(added.index);
@@ -440,17 +440,17 @@ void InstrumentDatabase::addCurrencyPairs()
         {"XAG", "USD", "Silver / US Dollar", 27.48, 3},
         {"XAU", "CHF", "Gold / Swiss Franc", 2061.0, 2},
     };
-    for (const PairSpec &spec : pairs) {
+    for (const PairSpec &profile : pairs) {
         Instrument in;
-        in.symbol = QString::fromLatin1(spec.base) + QLatin1Char('_') + QString::fromLatin1(spec.quote);
-        in.name = QString::fromLatin1(spec.name);
+        in.symbol = QString::fromLatin1(profile.base) + QLatin1Char('_') + QString::fromLatin1(profile.quote);
+        in.name = QString::fromLatin1(profile.name);
         in.market = QStringLiteral("cu");
         in.exchange = QStringLiteral("Calvento FX");
         in.exchangeId = QStringLiteral("cu");
-        in.currency = QString::fromLatin1(spec.quote);
+        in.currency = QString::fromLatin1(profile.quote);
         in.typeId = 5;
-        in.basePrice = spec.rate;
-        in.decimals = spec.decimals;
+        in.basePrice = profile.rate;
+        in.decimals = profile.decimals;
         in.dailyVolatility = in.symbol.startsWith(QLatin1Char('X')) ? 0.012 : 0.005;
         in.isin = makeIsin(QStringLiteral("XC"), SeededRandom::hash(m_seed, in.symbol) >> 20);
         in.key = in.isin + QStringLiteral("_cu_") + in.symbol;
