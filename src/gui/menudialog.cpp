@@ -1,11 +1,9 @@
 #include "menudialog.h"
 
 #include "centralwidget.h"
+#include "framedpanel.h"
 #include "guicontroller.h"
 #include "menulistwidget.h"
-
-#include <QPainter>
-#include <QStyleOption>
 
 MenuDialog::MenuDialog(CentralWidget *screen)
     : QWidget(screen, Qt::Popup | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint), m_screen(screen)
@@ -79,12 +77,7 @@ void MenuDialog::resizeEvent(QResizeEvent *event)
 
 void MenuDialog::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintFramedPanel(this);
 }
 
 MenuListWidget *MenuDialog::menuList() const

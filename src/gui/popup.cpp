@@ -1,12 +1,11 @@
 #include "popup.h"
 
 #include "centralwidget.h"
+#include "framedpanel.h"
 #include "guicontroller.h"
 #include "popuplistwidget.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QStyleOption>
 
 Popup::Popup(CentralWidget *screen)
     : QWidget(screen, Qt::Popup | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint), m_screen(screen)
@@ -65,12 +64,7 @@ void Popup::resizeEvent(QResizeEvent *event)
 
 void Popup::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintFramedPanel(this);
 }
 
 PopupListWidget *Popup::list() const
