@@ -1,0 +1,19 @@
+// The level-3 challenge read from a pipe table by the login's table reader, and the code request body built
+// from what it found.
+#include "fuzzsupport.h"
+
+#include "credentialholder.h"
+#include "endpointcatalogue.h"
+#include "loginanswer.h"
+
+CALVENTO_FUZZ_INITIALIZE
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    CredentialHolder holder;
+    holder.parseLevel3Table(LoginAnswer::text(FuzzSupport::body(data, size)));
+    (void)EndpointCatalogue::instance()
+        ->level3Body(holder.rqu(), QStringLiteral("a1"), holder.rec(), holder.rse())
+        .size();
+    return 0;
+}
