@@ -1,0 +1,63 @@
+#include "clientapplication.h"
+
+#include "cvwidget.h"
+#include "guicontroller.h"
+#include "logging.h"
+#include "networkconfiguration.h"
+#include "networkcontroller.h"
+#include "translation.h"
+#include "viewdispatcher.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QLocale>
+#include <QThread>
+#include <QTime>
+#include <QTranslator>
+
+ClientApplication::ClientApplication(int &argc, char **argv)
+{
+    installIgnoreAllLog();
+    qDebug() << "==START Date:" << QTime::currentTime().toString()
+             << ".Main Thread=" << QThread::currentThreadId();
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Calvento"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("calvento.ch"));
+    QCoreApplication::setApplicationName(QStringLiteral("Calvento"));
+
+    m_application = std::make_unique<QApplication>(argc, argv);
+    m_qtTranslator = std::make_unique<QTranslator>();
+    m_appTranslator = std::make_unique<QTranslator>();
+    Translation::installTranslations(m_application.get(), m_qtTranslator.get(), m_appTranslator.get(),
+                                     QLocale::system());
+
+    m_application->setStyleSheet(CVWidget::applicationStyleSheet());
+}
+
+ClientApplication::~ClientApplication()
+{
+    m_appTranslator.reset();
+    m_qtTranslator.reset();
+    m_application.reset();
+}
+
+void ClientApplication::start()
+{
+    ViewDispatcher *dispatcher = ViewDispatcher::instance();
+    GUIController *controller = GUIController::instance();
+    controller->setViewDispatcher(dispatcher);
+    controller->showMainWindow();
+
+    NetworkConfiguration::instance()->openSession();
+    controller->showStartWidget();
+    NetworkController::instance()->registerDevice();
+
+    QObject::connect(m_application.get(), &QCoreApplication::aboutToQuit, controller, &GUIController::close);
+}
+
+int ClientApplication::exec()
+{
+    const int exitCode = m_application->exec();
+    qDebug() << "Exit application with exit code:" << exitCode;
+    return exitCode;
+}
