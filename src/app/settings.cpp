@@ -536,6 +536,11 @@ void Settings::saveGeneral()
 void Settings::saveLastTab()
 {
     QMutexLocker locker(&m_lock);
+    // Every start saves the tab it shows, mostly the one already stored; a write would rewrite the whole
+    // file, stored lists included, which costs a start several milliseconds.
+    if (m_store->status() == QSettings::NoError && m_store->contains(s_lastTab) &&
+        m_store->value(s_lastTab).toInt() == m_lastTab)
+        return;
     writeLastTab();
     sync();
 }

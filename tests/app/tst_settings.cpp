@@ -310,6 +310,21 @@ private Q_SLOTS:
         QCOMPARE(settings->getLastTab(), 5);
     }
 
+    // Every start saves the tab it shows; the file is rewritten only when that is not the stored tab.
+    void savingTheStoredLastTabLeavesTheFileAlone()
+    {
+        // The comment survives only as long as the file is not rewritten.
+        const QByteArray text("; kept\n[GUI]\nlastTab=2\n");
+        writeText(m_path, text);
+        const auto settings = open();
+        settings->setLastTab(2);
+        settings->saveLastTab();
+        QCOMPARE(readAll(m_path), text);
+        settings->setLastTab(3);
+        settings->saveLastTab();
+        QCOMPARE(QSettings(m_path, QSettings::IniFormat).value(QStringLiteral("GUI/lastTab")).toInt(), 3);
+    }
+
     void defaultFlagReturnsResetDefaults()
     {
         const auto settings = open();
