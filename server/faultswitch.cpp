@@ -2,7 +2,8 @@
 
 bool FaultSettings::isActive() const
 {
-    return delayMs > 0 || status > 0 || !redirect.isEmpty() || redirectWithoutLocation || cut;
+    return delayMs > 0 || status > 0 || !redirect.isEmpty() || redirectWithoutLocation || cut || drop ||
+           reset;
 }
 
 bool FaultSettings::fromQuery(const QUrlQuery &query, FaultSettings *settings, QString *error)
@@ -27,6 +28,8 @@ bool FaultSettings::fromQuery(const QUrlQuery &query, FaultSettings *settings, Q
     s.redirect = query.queryItemValue(QStringLiteral("redirect"), QUrl::FullyDecoded).toUtf8();
     s.redirectWithoutLocation = query.queryItemValue(QStringLiteral("noLocation")) == QLatin1String("1");
     s.cut = query.queryItemValue(QStringLiteral("cut")) == QLatin1String("1");
+    s.drop = query.queryItemValue(QStringLiteral("drop")) == QLatin1String("1");
+    s.reset = query.queryItemValue(QStringLiteral("reset")) == QLatin1String("1");
     s.match = query.queryItemValue(QStringLiteral("match"), QUrl::FullyDecoded);
     if (s.status != 0 && s.status < 100) {
         ok = false;
@@ -68,5 +71,7 @@ void FaultSwitch::apply(const HttpRequest &request, HttpResponse *response)
         *response = HttpResponse::html(302, "<html><body>Moved</body></html>\n");
     }
     response->cutMidway = m_settings.cut;
+    response->dropConnection = m_settings.drop;
+    response->resetConnection = m_settings.reset;
     response->delayMs = m_settings.delayMs;
 }

@@ -11,12 +11,15 @@ struct FaultSettings
     int status = 0;      // answer with this status instead
     QByteArray redirect; // answer 302 with this Location
     bool redirectWithoutLocation = false;
-    bool cut = false; // send half the body, then close
-    QString match;    // only targets containing this text; empty: every request
-    int times = 0;    // how many requests to spoil; 0: until cleared
+    bool cut = false;   // send half the body, then close
+    bool drop = false;  // close the connection without any answer
+    bool reset = false; // reset the connection without any answer
+    QString match;      // only targets containing this text; empty: every request
+    int times = 0;      // how many requests to spoil; 0: until cleared
 
     bool isActive() const;
-    // Reads delay, status, redirect, noLocation, cut, match and times; false on a malformed value.
+    // Reads delay, status, redirect, noLocation, cut, drop, reset, match and times; false on a malformed
+    // value.
     static bool fromQuery(const QUrlQuery &query, FaultSettings *settings, QString *error);
 };
 

@@ -4,6 +4,10 @@
 #include <QLocale>
 #include <QTcpSocket>
 
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#endif
+
 HttpConnection::HttpConnection(QTcpSocket *socket, HostRole role, Handler handler, QObject *parent)
     : QObject(parent), m_socket(socket), m_role(role), m_handler(std::move(handler))
 {
@@ -163,6 +167,10 @@ void HttpConnection::writeResponse(const HttpResponse &response, bool keepAlive)
     if (!m_socket) {
         return;
     }
+    if (response.dropConnection || response.resetConnection) {
+        dropConnection(response.resetConnection);
+        return;
+    }
     const bool close = !keepAlive || response.cutMidway;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
                       HttpResponse::reasonPhrase(response.status) + "\r\n";
@@ -186,6 +194,23 @@ void HttpConnection::writeResponse(const HttpResponse &response, bool keepAlive)
         m_closing = true;
         m_socket->disconnectFromHost();
     }
+}
+
+void HttpConnection::dropConnection(bool reset)
+{
+    m_closing = true;
+    m_buffer.clear();
+    if (!reset) {
+        m_socket->disconnectFromHost();
+        return;
+    }
+#ifdef Q_OS_UNIX
+    // With a zero linger time the close sends RST instead of FIN.
+    const linger hard = {1, 0};
+    ::setsockopt(int(m_socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+#endif
+    m_socket->abort();
+    finishConnection();
 }
 
 void HttpConnection::refuse(int status)

@@ -35,6 +35,7 @@ private:
     void processBuffer();
     ParseResult parseRequest(HttpRequest *request, bool *keepAlive);
     void writeResponse(const HttpResponse &response, bool keepAlive);
+    void dropConnection(bool reset);
     void refuse(int status);
     void finishConnection();
 

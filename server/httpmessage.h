@@ -39,6 +39,8 @@ struct HttpResponse
     HeaderList headers;
     int delayMs = 0;
     bool cutMidway = false;
+    bool dropConnection = false;  // close the connection without answering
+    bool resetConnection = false; // abort the connection with a TCP reset, without answering
 
     static HttpResponse text(int status, const QByteArray &body);
     static HttpResponse html(int status, const QByteArray &body);

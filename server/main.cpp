@@ -61,6 +61,8 @@ int main(int argc, char *argv[])
         {"fault-redirect", "Answer every request with 302 to this location.", "url"},
         {"fault-redirect-without-location", "Answer every request with 302 and no Location."},
         {"fault-cut", "Send only half of every answer body, then close the connection."},
+        {"fault-drop", "Close the connection of every request without answering."},
+        {"fault-reset", "Reset the connection of every request (TCP RST) without answering."},
         {"fault-match", "Apply the faults only to request targets containing this text.", "text"},
     });
     parser.process(app);
@@ -100,6 +102,12 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet("fault-cut")) {
         faultQuery.addQueryItem("cut", "1");
+    }
+    if (parser.isSet("fault-drop")) {
+        faultQuery.addQueryItem("drop", "1");
+    }
+    if (parser.isSet("fault-reset")) {
+        faultQuery.addQueryItem("reset", "1");
     }
     FaultSettings faults;
     QString error;

@@ -170,6 +170,8 @@ bool DemoServer::setFault(const Fault &fault)
     query.addQueryItem("match", QString::fromUtf8(QUrl::toPercentEncoding(fault.match)));
     query.addQueryItem("noLocation", fault.redirectWithoutLocation ? "1" : "0");
     query.addQueryItem("cut", fault.cut ? "1" : "0");
+    query.addQueryItem("drop", fault.drop ? "1" : "0");
+    query.addQueryItem("reset", fault.reset ? "1" : "0");
     // A blocking exchange: the test thread may have no event loop running.
     QTcpSocket socket;
     socket.connectToHost(QStringLiteral("127.0.0.1"), m_ports[0]);

@@ -41,6 +41,8 @@ public:
         QString redirect;
         bool redirectWithoutLocation = false;
         bool cut = false;
+        bool drop = false;  // close the connection without any answer
+        bool reset = false; // reset the connection (RST) without any answer
         QString match;
         int times = 0;
     };

@@ -7,6 +7,13 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 namespace {
 
 // Sends raw bytes and collects whatever comes back until the server closes or falls silent.
@@ -159,6 +166,52 @@ private Q_SLOTS:
         QVERIFY(announced > 0);
         QCOMPARE(answer.size() - split - 4, announced / 2);
         QVERIFY(m_fetch.get(quotes()).error != int(QNetworkReply::NoError));
+    }
+
+    // A plain socket tells a closed connection (end of stream) from a reset one (ECONNRESET).
+    void droppedConnections_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("closed") << false;
+        QTest::newRow("reset") << true;
+    }
+    void droppedConnections()
+    {
+        QFETCH(bool, reset);
+        DemoServer::Fault fault;
+        fault.drop = !reset;
+        fault.reset = reset;
+        fault.match = QStringLiteral("Quote.action");
+        QVERIFY(m_server.setFault(fault));
+
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(m_server.publicWebPort());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const timeval patience = {5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        QCOMPARE(::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::send(fd, quoteRequest.constData(), size_t(quoteRequest.size()), 0),
+                 ssize_t(quoteRequest.size()));
+        char buffer[256];
+        const ssize_t received = ::recv(fd, buffer, sizeof buffer, 0);
+        const int error = errno;
+        ::close(fd);
+        if (reset) {
+            QCOMPARE(received, ssize_t(-1));
+            QCOMPARE(error, ECONNRESET);
+        } else {
+            QCOMPARE(received, ssize_t(0));
+        }
+        QVERIFY(m_fetch.get(quotes()).error != int(QNetworkReply::NoError));
+        // Requests that do not match are answered.
+        QCOMPARE(m_fetch
+                     .get(QUrl(
+                         QStringLiteral("http://%1/pda/zivod/zivod_check.dat").arg(m_server.publicWebHost())))
+                     .status,
+                 200);
     }
 
     void delayedAndCounted()
