@@ -199,7 +199,8 @@ void RequestSender::doSend()
 
 void RequestSender::readBody()
 {
-    if (m_tooLarge)
+    // A reply aborted by the transfer time-out is closed and has nothing more to read.
+    if (m_tooLarge || !m_reply->isOpen())
         return;
     m_buffer += m_reply->readAll();
     if (m_buffer.size() > MaxBodySize) {

@@ -8,6 +8,7 @@
 #include "settings.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
@@ -89,6 +90,7 @@ private Q_SLOTS:
 
     void failures_data();
     void failures();
+    void stalledTransferTimesOut_data();
     void stalledTransferTimesOut();
     void oversizedAnswerIsAborted();
     void noNetworkFailsAtOnceAndReleasesWaiters();
@@ -403,11 +405,20 @@ void TestRequestSender::failures()
     QCOMPARE(request->statusCode, expectedStatus);
 }
 
+void TestRequestSender::stalledTransferTimesOut_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("mid-body") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nsome");
+    QTest::newRow("no answer at all") << QByteArray();
+}
+
 void TestRequestSender::stalledTransferTimesOut()
 {
-    m_public.setResponder([](QTcpSocket *socket, const NetRecordedRequest &) {
-        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nsome");
-    });
+    QFETCH(QByteArray, answer);
+    // The aborted reply is closed: reading what is left of it would only warn.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("device not open")));
+    m_public.setResponder(
+        [answer](QTcpSocket *socket, const NetRecordedRequest &) { socket->write(answer); });
     const auto request = run(m_public.url(QStringLiteral("/stall")));
     QCOMPARE(request->failures, 1);
     QCOMPARE(request->error, int(RequestSender::Aborted));
