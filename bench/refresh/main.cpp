@@ -1,6 +1,7 @@
 // Times the whole refresh cycle of the client (request, parse, fill, sort, store, signal) against curl's
 // transfer alone, both against the same demo bank in the same run.
 
+#include "bank.h"
 #include "customlistrequest.h"
 #include "dataprovider.h"
 #include "demoserver.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QProcess>
 #include <QSettings>
 #include <QTextStream>
@@ -25,50 +25,6 @@ namespace {
 
 constexpr int Rounds = 200;
 constexpr int Instruments = 100;
-
-class KeyRequest final : public HTTPRequest
-{
-public:
-    using HTTPRequest::HTTPRequest;
-    void requestSuccess(const QByteArray &body) override { answer = body; }
-    QByteArray answer;
-};
-
-void waitFor(HTTPRequest *request)
-{
-    QEventLoop loop;
-    QObject::connect(request, &HTTPRequest::finished, &loop, &QEventLoop::quit);
-    NetworkController::instance()->handler()->sendRequest(request);
-    loop.exec();
-}
-
-// Keys of the bank's instruments, from the movers of every market and the indices.
-QStringList instrumentKeys()
-{
-    QStringList keys;
-    auto *catalogue = EndpointCatalogue::instance();
-    QStringList urls{catalogue->indicesUrl(true), catalogue->currenciesUrl(true)};
-    for (int market = 0; market < 9; ++market)
-        urls << catalogue->moversUrl(market, true);
-    for (const QString &url : urls) {
-        KeyRequest request(url, HTTPRequest::Get, QString());
-        request.setAutoDelete(false);
-        waitFor(&request);
-        const QList<QByteArray> lines = request.answer.split('\n');
-        const QList<QByteArray> header = lines.value(0).split('|');
-        int keyColumn = -1;
-        for (int i = 0; i < header.size(); ++i) {
-            if (header.at(i).startsWith("key,"))
-                keyColumn = i;
-        }
-        for (int i = 1; i < lines.size() && keyColumn >= 0; ++i) {
-            const QList<QByteArray> fields = lines.at(i).split('|');
-            if (fields.size() > keyColumn && !keys.contains(QString::fromLatin1(fields.at(keyColumn))))
-                keys << QString::fromLatin1(fields.at(keyColumn));
-        }
-    }
-    return keys.mid(0, Instruments);
-}
 
 } // namespace
 
@@ -91,7 +47,7 @@ int main(int argc, char *argv[])
     }
     auto *settings = Settings::instance();
     ViewDispatcher::instance();
-    const QStringList keys = instrumentKeys();
+    const QStringList keys = BenchBank::instrumentKeys(Instruments);
     settings->setSendSmiRequest(false);
     settings->setLocalListQuoteKeys(keys);
     settings->setSortAttribute(1, 3);
@@ -104,7 +60,8 @@ int main(int argc, char *argv[])
         if (round == 0)
             timer.start();
         auto *request = new CustomListRequest(true);
-        waitFor(request);
+        NetworkController::instance()->handler()->sendRequest(request);
+        BenchBank::waitForEnd(request);
         filled = DataProvider::instance()->getQuoteList(2)->size();
     }
     const qint64 clientMs = timer.elapsed();
