@@ -4,6 +4,8 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <functional>
+
 namespace {
 
 using A = QuoteAttribute;
@@ -38,11 +40,40 @@ void readText(QDataStream &in, QString &text)
 
 } // namespace
 
-void Quote::setText(QuoteAttribute id, QStringView value)
+void Quote::setRecordText(QStringView line, qsizetype extra)
+{
+    m_spans = {};
+    m_data.clear();
+    m_data.reserve(line.size() + extra);
+    m_data.append(line);
+}
+
+QStringView Quote::rewriteRecordText(qsizetype position, QStringView text)
+{
+    Q_ASSERT(position >= 0 && position + text.size() <= m_data.size());
+    QChar *const at = m_data.data() + position;
+    std::copy(text.begin(), text.end(), at);
+    return QStringView(at, text.size());
+}
+
+void Quote::replaceText(QuoteAttribute id, QStringView value)
 {
     Span &span = m_spans[int(id)];
-    const bool last = span.start + span.size == quint32(m_data.size());
-    // The last text set may be replaced in place; any other replaced text is left behind as a gap.
+    const QChar *const begin = m_data.constData();
+    const std::less<const QChar *> before;
+    if (!value.isEmpty() && !before(value.data(), begin) && !before(begin + m_data.size(), value.data() + value.size())) {
+        // Already part of the record text; whatever the span pointed at before becomes a gap.
+        const bool gap = span.size > 0;
+        span = {quint32(value.data() - begin), quint32(value.size())};
+        if (gap)
+            pack();
+        return;
+    }
+    // The last text set may be replaced in place, unless another text shares its place; any other replaced
+    // text is left behind as a gap.
+    bool last = span.size > 0 && span.start + span.size == quint32(m_data.size());
+    for (int other = 0; last && other < QuoteAttributeCount; ++other)
+        last = other == int(id) || m_spans[other].start + m_spans[other].size <= span.start;
     if (last)
         m_data.truncate(span.start);
     const bool gap = span.size > 0 && !last;
@@ -70,17 +101,11 @@ void Quote::pack()
     m_data = packed;
 }
 
-void Quote::setAttribute(int id, QStringView value)
+void Quote::setTypeIdText(QStringView value)
 {
-    if (id < 0 || id >= QuoteAttributeCount)
-        return;
-    if (id == int(QuoteAttribute::TypeId)) {
-        bool ok = false;
-        const uint number = value.toUInt(&ok);
-        m_typeId = ok ? number : 0;
-        return;
-    }
-    setText(QuoteAttribute(id), value);
+    bool ok = false;
+    const uint number = value.toUInt(&ok);
+    m_typeId = ok ? number : 0;
 }
 
 bool Quote::operator==(const Quote &other) const

@@ -76,7 +76,13 @@ public:
 
     // Ids 0 to 26 of QuoteAttribute; "typeId" is read as an unsigned decimal number (0 when it is none).
     // Other ids are ignored.
-    void setAttribute(int id, QStringView value);
+    void setAttribute(int id, QStringView value)
+    {
+        if (id == int(QuoteAttribute::TypeId))
+            setTypeIdText(value);
+        else if (id >= 0 && id < QuoteAttributeCount)
+            setText(QuoteAttribute(id), value);
+    }
 
     // The key before its first "_".
     QString isin() const;
@@ -90,6 +96,18 @@ public:
     }
     // Room for this many characters of text, so that filling a record allocates once.
     void reserve(qsizetype characters) { m_data.reserve(characters); }
+    // Keeps a copy of a whole answer line, with room for `extra` more characters. A value handed to a setter
+    // as a part of recordText() is then referred to instead of copied, so filling a record from its line
+    // costs one copy of the line.
+    void setRecordText(QStringView line, qsizetype extra);
+    // Writes text over the record text at position, where it must fit, and returns that part: for values
+    // that only shrink when read, such as entities.
+    QStringView rewriteRecordText(qsizetype position, QStringView text);
+    // The line given to setRecordText(), valid until the next setter call.
+    QStringView recordText(qsizetype position, qsizetype size) const
+    {
+        return QStringView(m_data).mid(position, size);
+    }
 
     bool operator==(const Quote &other) const;
 
@@ -101,7 +119,20 @@ private:
     };
 
     QString text(QuoteAttribute id) const { return view(id).toString(); }
-    void setText(QuoteAttribute id, QStringView value);
+    void setText(QuoteAttribute id, QStringView value)
+    {
+        // The common case when a record is read: a first value that is already part of the record text.
+        Span &span = m_spans[static_cast<int>(id)];
+        const quintptr offset = reinterpret_cast<quintptr>(value.data()) - reinterpret_cast<quintptr>(m_data.constData());
+        if (span.size == 0 && !value.isEmpty() && offset % sizeof(QChar) == 0 &&
+            offset / sizeof(QChar) + quintptr(value.size()) <= quintptr(m_data.size())) {
+            span = {quint32(offset / sizeof(QChar)), quint32(value.size())};
+            return;
+        }
+        replaceText(id, value);
+    }
+    void replaceText(QuoteAttribute id, QStringView value);
+    void setTypeIdText(QStringView value);
     void pack();
 
     // All texts of the record in one string (one allocation per quote instead of one per field); a span per

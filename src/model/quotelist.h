@@ -17,4 +17,7 @@ public:
     // Appends the whole records the stream holds and stops at the first damaged one; returns how many it
     // read.
     int readFrom(QDataStream &in);
+
+private:
+    void sortByText(QuoteAttribute id);
 };

@@ -5,11 +5,38 @@
 
 #include <QDebug>
 #include <QScopeGuard>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// Where the next line feed from `from` lies, or -1. Eight characters at a time where the processor allows.
+qsizetype findNewline(const char16_t *data, qsizetype from, qsizetype size)
+{
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i pattern = _mm_set1_epi16(short(u'\n'));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, pattern)));
+        if (mask != 0)
+            return i + std::countr_zero(mask) / 2;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == u'\n')
+            return i;
+    }
+    return -1;
+}
 
 // Reads the lines of an answer: LF ends a line and takes a CR before it along; one line end after the
 // last line adds no empty line.
@@ -21,7 +48,7 @@ public:
     bool atEnd() const { return m_position >= m_text.size(); }
     QStringView next()
     {
-        const qsizetype end = m_text.indexOf(QLatin1Char('\n'), m_position);
+        const qsizetype end = findNewline(m_text.utf16(), m_position, m_text.size());
         QStringView line = m_text.mid(m_position, (end < 0 ? m_text.size() : end) - m_position);
         m_position = end < 0 ? m_text.size() : end + 1;
         if (line.endsWith(QLatin1Char('\r')))
@@ -104,35 +131,89 @@ bool AbstractParser::parseHeader(QStringView line)
     return true;
 }
 
+namespace {
+
+// The field with every "&nbsp;" turned into a blank.
+void replaceNbsp(QStringView field, QVarLengthArray<QChar, 128> &out)
+{
+    static constexpr QStringView nbsp = u"&nbsp;";
+    out.clear();
+    for (qsizetype i = 0; i < field.size();) {
+        if (field[i] == QLatin1Char('&') && field.sliced(i).startsWith(nbsp)) {
+            out.append(QLatin1Char(' '));
+            i += nbsp.size();
+        } else {
+            out.append(field[i++]);
+        }
+    }
+}
+
+// Where the first `wanted` separators of a line lie (into found, which has room for them); returns how
+// many there are and sets ampersand when an "&" comes before the last of them. Eight characters at a time
+// where the processor allows: most fields are only a few characters long, so a call per field would cost
+// more than the search.
+qsizetype findSeparators(const char16_t *data, qsizetype size, char16_t separator, qsizetype wanted,
+                         qsizetype *found, bool &ampersand)
+{
+    qsizetype count = 0;
+    ampersand = false;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i pattern = _mm_set1_epi16(short(separator));
+    const __m128i entity = _mm_set1_epi16(short(u'&'));
+    for (; i + 8 <= size && count < wanted; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        ampersand |= _mm_movemask_epi8(_mm_cmpeq_epi16(chunk, entity)) != 0;
+        // Two mask bits per matching character.
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, pattern)));
+        while (mask != 0 && count < wanted) {
+            const int bit = std::countr_zero(mask);
+            found[count++] = i + bit / 2;
+            mask &= ~(3u << bit);
+        }
+    }
+#endif
+    for (; i < size && count < wanted; ++i) {
+        ampersand |= data[i] == u'&';
+        if (data[i] == separator)
+            found[count++] = i;
+    }
+    return count;
+}
+
+} // namespace
+
 bool AbstractParser::parseLine(QStringView line)
 {
     if (line.isEmpty()) {
         qDebug("Parser[parseLine()] : line is null.");
         return false;
     }
-    static const QString nbsp = QStringLiteral("&nbsp;");
     auto quote = std::make_unique<Quote>();
-    quote->reserve(line.size() + 32); // converted values may grow a little
-    const QChar separator = m_separator.front();
-    const QChar *cursor = line.data();
-    const QChar *const end = cursor + line.size();
-    // One pass over the line in place; only the fields that have a column become strings.
-    for (qsizetype column = 0; column < m_headerAttributeIds.size(); ++column) {
-        const QChar *const start = cursor;
-        bool entity = false;
-        while (cursor != end && *cursor != separator) {
-            entity |= *cursor == QLatin1Char('&');
-            ++cursor;
+    // The quote keeps the line; fields are handed over as parts of its copy, which it refers to instead of
+    // copying them again. Converted values are appended.
+    quote->setRecordText(line, 48);
+    const qsizetype columns = m_headerAttributeIds.size();
+    QVarLengthArray<qsizetype, 64> separators(columns);
+    bool entities = false;
+    const qsizetype found = findSeparators(line.utf16(), line.size(), m_separator.front().unicode(), columns,
+                                           separators.data(), entities);
+    QVarLengthArray<QChar, 128> replaced;
+    qsizetype start = 0;
+    // A short line leaves the last columns unset.
+    const qsizetype fields = std::min(columns, found + 1);
+    for (qsizetype column = 0; column < fields; ++column) {
+        const qsizetype end = column < found ? separators[column] : line.size();
+        const QStringView field = quote->recordText(start, end - start);
+        const int attributeId = m_headerAttributeIds.at(column);
+        if (entities && std::find(field.begin(), field.end(), QLatin1Char('&')) != field.end()) {
+            replaceNbsp(field, replaced);
+            setAttribute(quote->rewriteRecordText(start, QStringView(replaced.constData(), replaced.size())),
+                         *quote, attributeId);
+        } else {
+            setAttribute(field, *quote, attributeId);
         }
-        const QStringView field(start, cursor - start);
-        if (entity)
-            setAttribute(field.toString().replace(nbsp, QStringLiteral(" ")), *quote,
-                         m_headerAttributeIds.at(column));
-        else
-            setAttribute(field, *quote, m_headerAttributeIds.at(column));
-        if (cursor == end)
-            break;
-        ++cursor;
+        start = end + 1;
     }
     m_list->append(quote.release());
     return true;

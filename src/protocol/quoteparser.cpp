@@ -62,32 +62,41 @@ void QuoteParser::addHeaderAttribute(const QString &name)
 
 void QuoteParser::setAttribute(QStringView value, Quote &quote, int attributeId)
 {
-    switch (static_cast<QuoteAttribute>(attributeId)) {
-    case QuoteAttribute::Last:
-        quote.setLast(Formatter::formatNumber(Formatter::roundText(value, 5)));
+    const auto id = static_cast<QuoteAttribute>(attributeId);
+    if (id != QuoteAttribute::Last && id != QuoteAttribute::LastChange && id != QuoteAttribute::LastChangePercent &&
+        id != QuoteAttribute::LastTime) {
+        if (attributeId >= 0 && attributeId < QuoteAttributeCount)
+            quote.setAttribute(attributeId, value);
+        else
+            qDebug("QuoteParser : unrecognized attribute detected.");
+        return;
+    }
+    // Converted on the stack: the record's text is the only heap copy.
+    Formatter::Buffer converted;
+    switch (id) {
+    case QuoteAttribute::Last: {
+        Formatter::Buffer rounded;
+        Formatter::roundText(value, 5, rounded);
+        Formatter::formatNumber(Formatter::view(rounded), converted);
         break;
+    }
     case QuoteAttribute::LastChange: {
         const int sign = Formatter::sign(value);
         if (sign > 0)
             quote.setPositiveChange(true);
         else if (sign < 0)
             quote.setNegativeChange(true);
-        quote.setLastChange(Formatter::roundText(value, 4));
+        Formatter::roundText(value, 4, converted);
         break;
     }
     case QuoteAttribute::LastChangePercent:
-        quote.setLastChangePercent(Formatter::formatPercent(value));
-        break;
-    case QuoteAttribute::LastTime:
-        quote.setLastTime(Formatter::formatTime(value, true));
+        Formatter::formatPercent(value, converted);
         break;
     default:
-        if (attributeId >= 0 && attributeId < QuoteAttributeCount)
-            quote.setAttribute(attributeId, value);
-        else
-            qDebug("QuoteParser : unrecognized attribute detected.");
+        Formatter::formatTime(value, true, converted);
         break;
     }
+    quote.setAttribute(attributeId, Formatter::view(converted));
 }
 
 void QuoteParser::endParse()

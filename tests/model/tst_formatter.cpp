@@ -1,6 +1,11 @@
 #include "formatter.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
 
 class TestFormatter : public QObject
 {
@@ -45,6 +50,34 @@ private Q_SLOTS:
         QFETCH(QString, ignored);
         QFETCH(double, value);
         QCOMPARE(Formatter::number(text, ignored), value);
+    }
+
+    // Plain decimals take a shortcut; it must give the very double the full reader gives.
+    void numberMatchesFromChars()
+    {
+        QRandomGenerator random(42);
+        for (int i = 0; i < 200000; ++i) {
+            QByteArray text = random.bounded(3) == 0 ? "-" : "";
+            const int digits = random.bounded(1, 19);
+            const int dot = random.bounded(digits + 2) - 1;
+            for (int d = 0; d < digits; ++d) {
+                if (d == dot)
+                    text += '.';
+                text += char('0' + random.bounded(10));
+            }
+            if (dot == digits)
+                text += '.';
+            double expected = 0;
+            const auto [end, error] = std::from_chars(text.constBegin(), text.constEnd(), expected);
+            if (error != std::errc() || end != text.constEnd())
+                expected = 0;
+            const double actual = Formatter::number(QString::fromLatin1(text));
+            if (std::memcmp(&actual, &expected, sizeof actual) != 0)
+                QFAIL(qPrintable(QStringLiteral("%1: %2, expected %3")
+                                     .arg(QString::fromLatin1(text))
+                                     .arg(actual, 0, 'g', 17)
+                                     .arg(expected, 0, 'g', 17)));
+        }
     }
 
     void sign_data()
@@ -104,6 +137,37 @@ private Q_SLOTS:
         QFETCH(int, digits);
         QFETCH(QString, result);
         QCOMPARE(Formatter::roundText(text, digits), result);
+    }
+
+    // The text is written without Qt's number formatting for speed; it must still match it everywhere.
+    void roundTextMatchesQtFormatting()
+    {
+        QRandomGenerator random(20261212);
+        QStringList texts = {"0.0", "-0.0", "0.000001", "0.0000049", "0.00001", "0.0001", "999999.5",
+                             "999999.49", "99999.95", "-99999.95", "100000.0", "123456.5", "1234565.0",
+                             "30906.25", "-30906.25", "0.1234565", "4503599627370495.5", "9007199254740993.0",
+                             "1e300.", "1.5e300", "2.5e-7", "1.7976931348623157e308"};
+        for (int i = 0; i < 200000; ++i) {
+            const int whole = random.bounded(17);
+            const int places = random.bounded(1, 10);
+            QString text = random.bounded(4) == 0 ? QStringLiteral("-") : QString();
+            text += QString::number(random.generate64() % quint64(std::pow(10.0, whole) + 1));
+            text += QLatin1Char('.');
+            for (int p = 0; p < places; ++p) // halves and their neighbours are the interesting cases
+                text += QLatin1Char(char('0' + (random.bounded(3) == 0 ? 5 : random.bounded(10))));
+            texts.append(text);
+        }
+        for (const QString &text : std::as_const(texts)) {
+            for (int digits : {0, 2, 4, 5}) {
+                const double value = Formatter::number(text, u"%'");
+                const double rounded = digits == 0 ? std::round(value) : Formatter::round(value, digits);
+                const QString expected = QString::number(rounded, 'g', 6);
+                const QString actual = Formatter::roundText(text, digits);
+                if (actual != expected)
+                    QFAIL(qPrintable(QStringLiteral("%1 to %2 places: %3, Qt writes %4")
+                                         .arg(text).arg(digits).arg(actual, expected)));
+            }
+        }
     }
 
     void formatPercent()

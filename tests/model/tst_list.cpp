@@ -2,6 +2,7 @@
 #include "quotelist.h"
 
 #include <QSemaphore>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QThread>
 
@@ -124,6 +125,26 @@ private Q_SLOTS:
 
         list.sort(0);
         QCOMPARE(symbols(list), (QStringList{"b", "C", "a", "D"}));
+    }
+
+    // Names compared a few characters at a time must still come out in QString's order.
+    void nameOrderMatchesQString()
+    {
+        QRandomGenerator random(7);
+        const QString alphabet = QStringLiteral("aAbZz 09&\u00e4\u00c4\u00ff~");
+        QuoteList list;
+        for (int i = 0; i < 2000; ++i) {
+            QString name = QStringLiteral("Lagerwall Industries").left(random.bounded(21));
+            for (int n = random.bounded(9); n > 0; --n)
+                name += alphabet.at(random.bounded(alphabet.size()));
+            list.append(makeQuote(QString::number(i), name, {}));
+        }
+        list.sort(2);
+        for (int i = 1; i < list.size(); ++i) {
+            const QString before = list.data(i - 1)->name();
+            const QString after = list.data(i)->name();
+            QVERIFY2(before.compare(after) <= 0, qPrintable(before + QStringLiteral(" > ") + after));
+        }
     }
 
     void unknownSortKeepsEveryItem()
