@@ -95,6 +95,9 @@ bool AbstractParser::parse(const QString &text, QuoteList *list)
         qDebug("Parser : unable to parse header.");
         return false;
     }
+    m_storedAsIs.clear();
+    for (const int attributeId : std::as_const(m_headerAttributeIds))
+        m_storedAsIs.append(storesAsIs(attributeId));
     m_list = list;
 
     if (list->isDeleted()) {
@@ -206,13 +209,15 @@ bool AbstractParser::parseLine(QStringView line)
         const qsizetype end = column < found ? separators[column] : line.size();
         const QStringView field = quote->recordText(start, end - start);
         const int attributeId = m_headerAttributeIds.at(column);
+        QStringView value = field;
         if (entities && std::find(field.begin(), field.end(), QLatin1Char('&')) != field.end()) {
             replaceNbsp(field, replaced);
-            setAttribute(quote->rewriteRecordText(start, QStringView(replaced.constData(), replaced.size())),
-                         *quote, attributeId);
-        } else {
-            setAttribute(field, *quote, attributeId);
+            value = quote->rewriteRecordText(start, QStringView(replaced.constData(), replaced.size()));
         }
+        if (m_storedAsIs.at(column))
+            quote->setAttribute(attributeId, value);
+        else
+            setAttribute(value, *quote, attributeId);
         start = end + 1;
     }
     m_list->append(quote.release());

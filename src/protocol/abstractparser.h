@@ -31,6 +31,13 @@ protected:
     virtual void beginParse() {}
     virtual void addHeaderAttribute(const QString &name) = 0;
     virtual void setAttribute(QStringView value, Quote &quote, int attributeId) = 0;
+    // True when setAttribute() would store the column's value as it is; such values then go to the quote
+    // directly, a call per field saved.
+    virtual bool storesAsIs(int attributeId) const
+    {
+        Q_UNUSED(attributeId);
+        return false;
+    }
     virtual void endParse() {}
 
     bool parseHeader(QStringView line);
@@ -38,6 +45,7 @@ protected:
 
     QRecursiveMutex m_lock;
     QList<int> m_headerAttributeIds;
+    QList<bool> m_storedAsIs; // per column
     QString m_separator = QStringLiteral("|");
     QuoteList *m_list = nullptr;
 };

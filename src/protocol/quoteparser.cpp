@@ -60,15 +60,23 @@ void QuoteParser::addHeaderAttribute(const QString &name)
     m_headerAttributeIds.append(int(QuoteAttribute::Unrecognized));
 }
 
+bool QuoteParser::storesAsIs(int attributeId) const
+{
+    const auto id = static_cast<QuoteAttribute>(attributeId);
+    return attributeId >= 0 && attributeId < QuoteAttributeCount && id != QuoteAttribute::Last &&
+           id != QuoteAttribute::LastChange && id != QuoteAttribute::LastChangePercent &&
+           id != QuoteAttribute::LastTime;
+}
+
 void QuoteParser::setAttribute(QStringView value, Quote &quote, int attributeId)
 {
     const auto id = static_cast<QuoteAttribute>(attributeId);
-    if (id != QuoteAttribute::Last && id != QuoteAttribute::LastChange && id != QuoteAttribute::LastChangePercent &&
-        id != QuoteAttribute::LastTime) {
-        if (attributeId >= 0 && attributeId < QuoteAttributeCount)
-            quote.setAttribute(attributeId, value);
-        else
-            qDebug("QuoteParser : unrecognized attribute detected.");
+    if (storesAsIs(attributeId)) {
+        quote.setAttribute(attributeId, value);
+        return;
+    }
+    if (attributeId < 0 || attributeId >= QuoteAttributeCount) {
+        qDebug("QuoteParser : unrecognized attribute detected.");
         return;
     }
     // Converted on the stack: the record's text is the only heap copy.

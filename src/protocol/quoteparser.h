@@ -15,6 +15,7 @@ public:
 protected:
     void addHeaderAttribute(const QString &name) override;
     void setAttribute(QStringView value, Quote &quote, int attributeId) override;
+    bool storesAsIs(int attributeId) const override;
     void endParse() override;
 
 private:
