@@ -2,6 +2,7 @@
 // Usage: calvento-imagegen <output folder>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,8 +10,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSaveFile>
+#include <QtEndian>
 #include <QtMath>
 
+#include <array>
 #include <cstdio>
 #include <functional>
 
@@ -26,11 +30,82 @@ const QColor Red(0xD2, 0x33, 0x2F);
 QString g_folder;
 int g_failures = 0;
 
+quint32 crc32(const QByteArray &bytes)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
+{
+    QByteArray chunk(type, 4);
+    chunk += data;
+    quint8 length[4];
+    qToBigEndian(quint32(data.size()), length);
+    png.append(reinterpret_cast<const char *>(length), 4);
+    png += chunk;
+    quint8 crc[4];
+    qToBigEndian(crc32(chunk), crc);
+    png.append(reinterpret_cast<const char *>(crc), 4);
+}
+
+// A PNG whose rows carry no filter, and without an alpha channel where every pixel is opaque. The client
+// decodes its artwork at start-up, and undoing the Paeth and Up filters that Qt's writer picks took most of
+// that time; unfiltered, this artwork even compresses better. The pixels are the same.
+QByteArray encodePng(const QImage &source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    bool opaque = true;
+    for (int y = 0; y < image.height() && opaque; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width() && opaque; ++x)
+            opaque = qAlpha(line[x]) == 255;
+    }
+    const int channels = opaque ? 3 : 4;
+    QByteArray rows;
+    rows.reserve(image.height() * (1 + image.width() * channels));
+    for (int y = 0; y < image.height(); ++y) {
+        rows += char(0);
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            rows += char(qRed(line[x]));
+            rows += char(qGreen(line[x]));
+            rows += char(qBlue(line[x]));
+            if (!opaque)
+                rows += char(qAlpha(line[x]));
+        }
+    }
+
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(image.width()), header.data());
+    qToBigEndian(quint32(image.height()), header.data() + 4);
+    header[8] = 8;              // bits per channel
+    header[9] = opaque ? 2 : 6; // truecolour, with or without alpha
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", qCompress(rows, 9).mid(4)); // qCompress puts the length before the zlib stream
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
 void save(const QImage &image, const QString &name)
 {
     const QString path = g_folder + QLatin1Char('/') + name;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!image.save(path, "PNG")) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(encodePng(image)) < 0 || !file.commit()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         ++g_failures;
     }
