@@ -14,6 +14,10 @@
 #include <QThread>
 #include <QTime>
 #include <QTranslator>
+#include <QtPlugin>
+
+// Our artwork is PNG; see PngArtworkPlugin for the plugins this spares the start-up.
+Q_IMPORT_PLUGIN(PngArtworkPlugin)
 
 ClientApplication::ClientApplication(int &argc, char **argv)
 {
