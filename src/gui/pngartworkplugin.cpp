@@ -1,6 +1,3 @@
-// Built as a static plugin: the application imports it with Q_IMPORT_PLUGIN.
-#define QT_STATICPLUGIN
-
 #include "pngartworkplugin.h"
 
 #include <QImage>
@@ -56,5 +53,3 @@ QImageIOHandler *PngArtworkPlugin::create(QIODevice *device, const QByteArray &f
     handler->setFormat(format);
     return handler;
 }
-
-#include "moc_pngartworkplugin.cpp"
