@@ -320,10 +320,12 @@ QString Formatter::formatLinks(const QString &text)
     static const QRegularExpression plain(QStringLiteral("\\[url\\]([^\\]]*)\\[/url\\]"));
     static const QRegularExpression labelled(QStringLiteral("\\[url=([^\\]]*)\\]([^\\]]*)\\[/url\\]"));
 
-    // Each replacement removes "]" characters and adds none, so the loop ends.
+    // Each replacement removes "]" characters and adds none, so the loop ends. A link address is written
+    // twice, so nested markup doubles the text with every level; honest markup never comes near the limit.
+    const qsizetype limit = 8 * text.size() + 64;
     QString result = text;
     bool found = true;
-    while (found) {
+    while (found && result.size() <= limit) {
         found = false;
         QRegularExpressionMatch match = plain.match(result);
         if (match.hasMatch()) {

@@ -259,6 +259,15 @@ private Q_SLOTS:
         QFETCH(QString, result);
         QCOMPARE(Formatter::formatLinks(text), result);
     }
+    // Every level of nesting doubled the text: 40 levels grew a 440-character message past a terabyte.
+    void formatLinksNestedMarkupStaysBounded()
+    {
+        const QString text =
+            QStringLiteral("[url]").repeated(40) + QLatin1Char('x') + QStringLiteral("[/url]").repeated(40);
+        const QString result = Formatter::formatLinks(text);
+        QVERIFY(result.size() < 64 * text.size());
+        QVERIFY(result.contains(QLatin1String("<a href='x'>x</a>")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFormatter)
