@@ -1,5 +1,7 @@
 #include "keystore.h"
 
+#include "threadsanitizer.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMutex>
@@ -90,6 +92,8 @@ std::shared_ptr<Outcome> runJob(Operation operation, const QString &account, con
             outcome->errorString = finished->errorString();
             if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(finished))
                 outcome->text = read->textData();
+            // The semaphore is Qt's; the sanitizer needs the hand-over spelled out.
+            announceHandOver(outcome.get());
             outcome->done.release();
         });
         job->start();
@@ -98,6 +102,7 @@ std::shared_ptr<Outcome> runJob(Operation operation, const QString &account, con
         auto timedOut = std::make_shared<Outcome>();
         return timedOut;
     }
+    acceptHandOver(outcome.get());
     return outcome;
 }
 

@@ -2,6 +2,7 @@
 
 #include "networkcontroller.h"
 #include "settings.h"
+#include "threadsanitizer.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -113,7 +114,7 @@ void RefreshThread::run()
         if (skipCount() == 0 && !m_active) {
             qDebug() << "RefreshThread::run.Wait due to autorefresh is disabled";
             if (!m_wakePending && !m_shutdown)
-                m_condition->wait(m_mutex);
+                waitVisibly(*m_condition, *m_mutex);
             m_wakePending = false;
             locker.unlock();
             qDebug() << "RefreshThread::run().After mutext->unlock()";
@@ -139,7 +140,7 @@ void RefreshThread::run()
         locker.relock();
         qDebug() << "RefreshThread::run().Before wait (interval*1000)";
         if (!m_wakePending && !m_shutdown)
-            m_condition->wait(m_mutex, qMax(0, int(m_interval)) * 1000UL);
+            waitVisibly(*m_condition, *m_mutex, QDeadlineTimer(qMax(0, int(m_interval)) * 1000));
         m_wakePending = false;
         qDebug() << "RefreshThread::run().After wait (interval*1000)";
         locker.unlock();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QRecursiveMutex>
+#include "threadsanitizer.h"
 #include <QStringList>
 
 #include <memory>
@@ -104,7 +104,7 @@ private:
     void loadLoginKey();
     void keepDamagedFile();
 
-    mutable QRecursiveMutex m_lock;
+    mutable RecursiveMutex m_lock;
     std::unique_ptr<QSettings> m_store;
     std::unique_ptr<KeyStore> m_keyStore;
 

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
-#include <QRecursiveMutex>
+#include "threadsanitizer.h"
 #include <QString>
 
 class Settings;
@@ -59,7 +59,7 @@ public:
     void parseLevel3Table(const QString &text);
     static QList<QHash<QString, QString>> dictionariesFromPipeSeparatedString(const QString &text);
 
-    QRecursiveMutex &mutex() const { return m_mutex; }
+    RecursiveMutex &mutex() const { return m_mutex; }
 
     // The store that clearCredentials has write the key; Settings registers itself on construction.
     // Without one, Settings::instance() is used.
@@ -67,7 +67,7 @@ public:
     void unsetSettings(Settings *settings);
 
 private:
-    mutable QRecursiveMutex m_mutex;
+    mutable RecursiveMutex m_mutex;
     int m_status = NoKey;
     QString m_big5;
     QString m_user;

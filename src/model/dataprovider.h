@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QRecursiveMutex>
+#include "threadsanitizer.h"
 #include <QString>
 
 class NewsItem;
@@ -51,7 +51,7 @@ public:
     QByteArray getChart(const QString &prefix, int number) const;
 
 private:
-    mutable QRecursiveMutex m_lock;
+    mutable RecursiveMutex m_lock;
     QHash<int, QuoteList *> m_quoteLists;
     QHash<QString, NewsItem *> m_newsItems;
     QHash<int, NewsList *> m_newsListsByMarket;

@@ -2,7 +2,7 @@
 
 #include <QDebug>
 #include <QList>
-#include <QRecursiveMutex>
+#include "threadsanitizer.h"
 
 #include <atomic>
 #include <memory>
@@ -14,7 +14,7 @@
 template <typename T> class List
 {
 public:
-    List() : m_lock(std::make_unique<QRecursiveMutex>()) {}
+    List() : m_lock(std::make_unique<RecursiveMutex>()) {}
     List(const List &) = delete;
     List &operator=(const List &) = delete;
     ~List();
@@ -149,7 +149,7 @@ protected:
         return m_sorted ? m_sortedItems.at(index) : m_items.at(index);
     }
 
-    std::unique_ptr<QRecursiveMutex> m_lock;
+    std::unique_ptr<RecursiveMutex> m_lock;
     QList<T *> m_items;
     QList<T *> m_sortedItems; // owns nothing
     bool m_sorted = false;
@@ -165,7 +165,7 @@ template <typename T> List<T>::~List()
         qDebug("List.destructor():");
         // Wait for whoever still holds the lock before the mutex goes away.
         m_lock->lock();
-        std::unique_ptr<QRecursiveMutex> lock = std::move(m_lock);
+        std::unique_ptr<RecursiveMutex> lock = std::move(m_lock);
         lock->unlock();
     }
     // The list owns its items either way.

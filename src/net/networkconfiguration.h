@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QRecursiveMutex>
+#include "threadsanitizer.h"
 
 // Whether the system may use the network, decided once when the session opens. Requests are cancelled
 // at once while the state is NoNetwork.
@@ -25,7 +25,7 @@ public:
     int state() const;
 
 private:
-    mutable QRecursiveMutex m_lock;
+    mutable RecursiveMutex m_lock;
     int m_state = Available;
     bool m_sessionOpen = false;
 };

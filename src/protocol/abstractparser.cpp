@@ -12,7 +12,10 @@
 #include <cstring>
 #include <memory>
 
-#if defined(__SSE2__)
+// Under ThreadSanitizer the plain loops run: it misreports wide loads of memory that Qt, which it cannot
+// see, allocated.
+#if defined(__SSE2__) && !defined(__SANITIZE_THREAD__)
+#define CALVENTO_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -22,7 +25,7 @@ namespace {
 qsizetype findNewline(const char16_t *data, qsizetype from, qsizetype size)
 {
     qsizetype i = from;
-#if defined(__SSE2__)
+#ifdef CALVENTO_SSE2
     const __m128i pattern = _mm_set1_epi16(short(u'\n'));
     for (; i + 8 <= size; i += 8) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
@@ -161,7 +164,7 @@ qsizetype findSeparators(const char16_t *data, qsizetype size, char16_t separato
     qsizetype count = 0;
     ampersand = false;
     qsizetype i = 0;
-#if defined(__SSE2__)
+#ifdef CALVENTO_SSE2
     const __m128i pattern = _mm_set1_epi16(short(separator));
     const __m128i entity = _mm_set1_epi16(short(u'&'));
     for (; i + 8 <= size && count < wanted; i += 8) {

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QRecursiveMutex>
+#include "threadsanitizer.h"
 #include <QString>
 #include <QStringView>
 
@@ -43,7 +43,7 @@ protected:
     bool parseHeader(QStringView line);
     bool parseLine(QStringView line);
 
-    QRecursiveMutex m_lock;
+    RecursiveMutex m_lock;
     QList<int> m_headerAttributeIds;
     QList<bool> m_storedAsIs; // per column
     QString m_separator = QStringLiteral("|");

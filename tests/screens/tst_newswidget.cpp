@@ -17,6 +17,7 @@
 #include "settings.h"
 #include "viewdispatcher.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -150,6 +151,8 @@ void TestNewsWidget::articleAndBackRestoresOffset()
 
     const int row = 3;
     const QString id = list->newsDelegate()->idAt(row);
+    // A new screen may well take the old one's address once that is deleted.
+    const QPointer<NewsWidget> before = screen;
     const QString title = DataProvider::instance()->getNewsItem(id)->title();
     ScreensClient::tapRow(list, row);
     auto *article = ScreensClient::current<NewsContentWidget>();
@@ -161,7 +164,7 @@ void TestNewsWidget::articleAndBackRestoresOffset()
     QTest::mouseClick(article->backButton(), Qt::LeftButton);
     auto *restored = ScreensClient::current<NewsWidget>();
     QVERIFY(restored);
-    QVERIFY(restored != screen);
+    QVERIFY(before.isNull() || restored != before.data());
     // Shown from what the provider holds: no request, the same rows at the same place.
     QVERIFY(!restored->listWidget()->isLoading());
     QCOMPARE(restored->listWidget()->offset(), 100);
