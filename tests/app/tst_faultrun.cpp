@@ -142,7 +142,6 @@ private:
         int frozenList = 0; // a list the fault spoils while another tab is shown
     };
 
-    QString fetchKey();
     void sample();
     void checkStore();
     void show(int tab);
@@ -173,24 +172,6 @@ void TestFaultRun::problem(const QString &text)
         m_problems.append(text);
 }
 
-QString TestFaultRun::fetchKey()
-{
-    // The demo bank's key endpoint hands out an access key for a user's basic credentials.
-    const DemoServer::User user = DemoServer::user(QStringLiteral("key-endpoint"));
-    QNetworkAccessManager manager;
-    QNetworkRequest request(
-        QUrl(QStringLiteral("https://%1/mobile/Big5.action").arg(m_server->quoteHostTls())));
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(m_server->caCertificates());
-    request.setSslConfiguration(tls);
-    request.setRawHeader("Authorization",
-                         "Basic " + (user.name + QLatin1Char(':') + user.password).toUtf8().toBase64());
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-    if (!finished.wait(10000) || reply->error() != QNetworkReply::NoError)
-        return {};
-    return QString::fromLatin1(reply->readAll()).trimmed();
-}
 
 void TestFaultRun::initTestCase()
 {
@@ -211,7 +192,7 @@ void TestFaultRun::initTestCase()
     settings->setAutoRefreshActive(true);
     settings->setWifiRefreshFrequence(RefreshSeconds);
     settings->saveGeneral();
-    const QString key = fetchKey();
+    const QString key = m_server->fetchAccessKey();
     QVERIFY(!key.isEmpty());
     CredentialHolder::instance()->restoreKey(key, QDateTime::currentDateTime());
     settings->saveLoginKey();

@@ -4,13 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTcpSocket>
 #include <QUrl>
 
 #include <csignal>
+#include <memory>
 #include <sys/prctl.h>
 #include <QUrlQuery>
 
@@ -205,4 +211,21 @@ void DemoServer::writeClientSettings(const QString &iniPath) const
     QDir().mkpath(QFileInfo(iniPath).absolutePath());
     QSettings settings(iniPath, QSettings::IniFormat);
     configure(settings);
+}
+
+QString DemoServer::fetchAccessKey() const
+{
+    const User account = user(QStringLiteral("key-endpoint"));
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(QStringLiteral("https://%1/mobile/Big5.action").arg(quoteHostTls())));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(caCertificates());
+    request.setSslConfiguration(tls);
+    request.setRawHeader("Authorization",
+                         "Basic " + (account.name + QLatin1Char(':') + account.password).toUtf8().toBase64());
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    if (!finished.wait(10000) || reply->error() != QNetworkReply::NoError)
+        return {};
+    return QString::fromLatin1(reply->readAll()).trimmed();
 }

@@ -42,7 +42,6 @@ private Q_SLOTS:
     void choosingTheLocalListGoesBack();
 
 private:
-    QString fetchKey();
 
     std::unique_ptr<DemoServer> m_server;
     ScreensFixture m_fixture;
@@ -57,26 +56,6 @@ void TestSelectPageWidget::initTestCase()
     GUIController::instance()->showWidget(1);
 }
 
-QString TestSelectPageWidget::fetchKey()
-{
-    // The key endpoint of the demo bank hands out an access key for a user's basic credentials.
-    const DemoServer::User user = DemoServer::user(QStringLiteral("key-endpoint"));
-    QNetworkAccessManager manager;
-    QNetworkRequest request(
-        QUrl(QStringLiteral("https://%1/mobile/Big5.action").arg(m_server->quoteHostTls())));
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(m_server->caCertificates());
-    request.setSslConfiguration(tls);
-    request.setRawHeader("Authorization",
-                         "Basic " + (user.name + QLatin1Char(':') + user.password).toUtf8().toBase64());
-    QNetworkReply *reply = manager.get(request);
-    QSignalSpy finished(reply, &QNetworkReply::finished);
-    if (!finished.wait(10000) || reply->error() != QNetworkReply::NoError)
-        return {};
-    const QString key = QString::fromLatin1(reply->readAll()).trimmed();
-    reply->deleteLater();
-    return key;
-}
 
 void TestSelectPageWidget::labels_data()
 {
@@ -115,7 +94,7 @@ void TestSelectPageWidget::backLeavesTheSettings()
 
 void TestSelectPageWidget::loggedInUserChoosesAPage()
 {
-    const QString key = fetchKey();
+    const QString key = m_server->fetchAccessKey();
     QVERIFY(!key.isEmpty());
     CredentialHolder::instance()->restoreKey(key, QDateTime::currentDateTime());
     QVERIFY(CredentialHolder::instance()->status() != 0);
