@@ -20,11 +20,7 @@
 #include "viewdispatcher.h"
 
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
-#include <QSignalSpy>
-#include <QSslConfiguration>
 #include <QTest>
 
 // Page selection: built from a list of pages, and end to end for a user logged in at the demo bank.
