@@ -1,9 +1,13 @@
 // A quote-list answer through the requests' common success path, then the list's sort as a screen asks.
+// The answer read as text must give the same records as read from its bytes.
 #include "fuzzsupport.h"
 
 #include "dataprovider.h"
 #include "quotelist.h"
 #include "quotelistanswer.h"
+#include "quoteparser.h"
+
+#include <cstdlib>
 
 CALVENTO_FUZZ_INITIALIZE
 
@@ -11,7 +15,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // The search list (10) is filled like every list but never written to the settings file.
     constexpr int SearchList = 10;
-    if (QuoteListAnswer::parse(FuzzSupport::body(data, size), 3, SearchList))
-        DataProvider::instance()->getQuoteList(SearchList)->sort(int(size % 4));
+    constexpr int Unsorted = 3;
+    const QByteArray body = FuzzSupport::body(data, size);
+    const bool parsed = QuoteListAnswer::parse(body, Unsorted, SearchList);
+
+    QuoteList fromText;
+    QuoteParser parser;
+    parser.setSortingContext(Unsorted, SearchList);
+    QuoteList *fromBytes = DataProvider::instance()->getQuoteList(SearchList);
+    if (parser.parse(QuoteParser::textFromBody(body), &fromText) != parsed)
+        std::abort();
+    if (parsed) {
+        if (fromText.size() != fromBytes->size())
+            std::abort();
+        for (int i = 0; i < fromText.size(); ++i) {
+            if (!(*fromText.data(i) == *fromBytes->data(i)))
+                std::abort();
+        }
+        fromBytes->sort(int(size % 4));
+    }
     return 0;
 }

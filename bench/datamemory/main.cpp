@@ -42,10 +42,10 @@ int main(int argc, char *argv[])
     int seed = 1;
     for (int screen : {2, 7, 8, 9, 10}) {
         // Each list gets answers of its own, as five different server answers would be.
-        const QString text = QuoteParser::textFromBody(generateQuoteAnswer(Rows, seed++));
+        const QByteArray body = generateQuoteAnswer(Rows, seed++);
         QuoteParser parser;
         parser.setSortingContext(3, 10); // neither sorted nor stored: only the lists are measured
-        if (!parser.parse(text, provider->getQuoteList(screen))) {
+        if (!parser.parseBody(body, provider->getQuoteList(screen))) {
             std::fprintf(stderr, "parse failed\n");
             return 1;
         }

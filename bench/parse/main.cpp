@@ -67,20 +67,34 @@ int main(int argc, char *argv[])
 
     Settings::instance()->setSortAttribute(1, 2); // by name, the costliest comparison
     QuoteList *list = DataProvider::instance()->getQuoteList(10);
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int round = 0; round < Rounds; ++round) {
-        const qint64 start = cpuNanoseconds();
-        QFile in(file);
-        if (!in.open(QIODevice::ReadOnly))
-            return 1;
-        const QByteArray read = in.readAll();
-        QuoteParser parser;
-        parser.setSortingContext(1, 10); // sorted, not stored
-        if (!parser.parse(QuoteParser::textFromBody(read), list) || list->size() != Rows) {
-            std::fprintf(stderr, "parse failed\n");
-            return 1;
+    // The best CPU time of the rounds for reading the file and, unless readOnly, parsing it into the list;
+    // sortTab 3 leaves the list unsorted.
+    auto measure = [&](bool readOnly, int sortTab) -> qint64 {
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < Rounds; ++round) {
+            const qint64 start = cpuNanoseconds();
+            QFile in(file);
+            if (!in.open(QIODevice::ReadOnly))
+                return -1;
+            const QByteArray read = in.readAll();
+            if (!readOnly) {
+                QuoteParser parser;
+                parser.setSortingContext(sortTab, 10); // never stored
+                if (!parser.parseBody(read, list) || list->size() != Rows)
+                    return -1;
+            } else if (read.size() != body.size()) {
+                return -1;
+            }
+            best = std::min(best, cpuNanoseconds() - start);
         }
-        best = std::min(best, cpuNanoseconds() - start);
+        return best;
+    };
+    const qint64 readOnly = measure(true, 3);
+    const qint64 unsorted = measure(false, 3);
+    const qint64 best = measure(false, 1);
+    if (readOnly < 0 || unsorted < 0 || best < 0) {
+        std::fprintf(stderr, "parse failed\n");
+        return 1;
     }
     const double megabytes = body.size() / 1e6;
     const double ours = megabytes / (best / 1e9);
@@ -98,6 +112,8 @@ int main(int argc, char *argv[])
 
     std::printf("parse: %d rows, 27 columns, %.2f MB; best CPU time of %d\n", Rows, megabytes, Rounds);
     std::printf("parse:   read+QuoteParser parse+fill+sort  %8.1f MB/s  (%.1f ms)\n", ours, best / 1e6);
+    std::printf("parse:     of which about: reading the file %.1f ms, parse and fill %.1f ms, sort by name %.1f ms\n",
+                readOnly / 1e6, (unsorted - readOnly) / 1e6, (best - unsorted) / 1e6);
     std::printf("parse:   python3 csv read+split           %8.1f MB/s  (%.1f ms)\n", theirs,
                 pythonSeconds * 1e3);
     std::printf("parse:   ratio %.2fx (target at least 2x)\n", ours / theirs);

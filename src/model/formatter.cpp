@@ -19,22 +19,41 @@ bool has(QStringView text, char character)
     return std::find(text.begin(), text.end(), QLatin1Char(character)) != text.end();
 }
 
-qsizetype firstIndex(QStringView text, char character)
-{
-    const auto at = std::find(text.begin(), text.end(), QLatin1Char(character));
-    return at == text.end() ? -1 : at - text.begin();
-}
-
 void append(Formatter::Buffer &out, QStringView text)
 {
     out.append(text.data(), text.size());
 }
 
-void appendDigits(Formatter::Buffer &out, const char *digits, qsizetype count)
+// Appends ASCII text with one size change instead of a check per character.
+void appendAscii(Formatter::Buffer &out, const char *text, qsizetype count)
 {
+    const qsizetype at = out.size();
+    out.resize(at + count);
+    QChar *const to = out.data() + at;
     for (qsizetype i = 0; i < count; ++i)
-        out.append(QLatin1Char(digits[i]));
+        to[i] = QLatin1Char(text[i]);
 }
+
+constexpr quint64 Pow10[] = {1ull,
+                             10ull,
+                             100ull,
+                             1000ull,
+                             10000ull,
+                             100000ull,
+                             1000000ull,
+                             10000000ull,
+                             100000000ull,
+                             1000000000ull,
+                             10000000000ull,
+                             100000000000ull,
+                             1000000000000ull,
+                             10000000000000ull,
+                             100000000000000ull,
+                             1000000000000000ull,
+                             10000000000000000ull,
+                             100000000000000000ull,
+                             1000000000000000000ull,
+                             10000000000000000000ull};
 
 // What QString::number(rounded, 'g', 6) writes, without a heap string, for a value that rounding to
 // `digits` places has just made a whole number of 10^-digits. Exact integer arithmetic on that number;
@@ -55,24 +74,20 @@ bool writeSixSignificant(double rounded, int digits, Formatter::Buffer &out)
     const double scaled = magnitude * scale;
     if (!(scaled < 4e15)) // whole numbers and their neighbours stay exact below 2^52
         return false;
-    quint64 whole = quint64(std::llround(scaled));
+    const quint64 whole = quint64(scaled + 0.5); // scaled is a whole number give or take a rounding error
     if (whole == 0)
         return false;
     const double offset = std::fma(magnitude, scale, -double(whole));
 
-    char text[24];
-    int count = 0;
-    for (quint64 rest = whole; rest > 0; rest /= 10)
-        text[count++] = char('0' + rest % 10);
-    std::reverse(text, text + count);
+    int count = 1; // digits of whole
+    while (whole >= Pow10[count])
+        ++count;
     int exponent = count - 1 - digits; // of the leading digit
-
+    quint64 kept = whole;
     if (count > 6) {
-        quint64 divisor = 1;
-        for (int i = 6; i < count; ++i)
-            divisor *= 10;
-        quint64 kept = whole / divisor;
-        const quint64 rest = whole % divisor;
+        const quint64 divisor = Pow10[count - 6];
+        kept = whole / divisor;
+        const quint64 rest = whole - kept * divisor;
         const quint64 half = divisor / 2;
         if (rest > half || (rest == half && offset >= 0))
             ++kept;
@@ -81,43 +96,51 @@ bool writeSixSignificant(double rounded, int digits, Formatter::Buffer &out)
             ++exponent;
         }
         count = 6;
-        for (int i = 5; i >= 0; --i, kept /= 10)
-            text[i] = char('0' + kept % 10);
     }
-    while (count > 1 && text[count - 1] == '0')
+    while (count > 1 && kept % 10 == 0) {
+        kept /= 10;
         --count;
+    }
+    char significant[8];
+    for (int i = count - 1; i >= 0; --i, kept /= 10)
+        significant[i] = char('0' + kept % 10);
 
+    char text[32];
+    int size = 0;
     if (rounded < 0)
-        out.append(QLatin1Char('-'));
+        text[size++] = '-';
     if (exponent < -4 || exponent >= 6) {
-        out.append(QLatin1Char(text[0]));
+        text[size++] = significant[0];
         if (count > 1) {
-            out.append(QLatin1Char('.'));
-            appendDigits(out, text + 1, count - 1);
+            text[size++] = '.';
+            for (int i = 1; i < count; ++i)
+                text[size++] = significant[i];
         }
-        out.append(QLatin1Char('e'));
-        out.append(QLatin1Char(exponent < 0 ? '-' : '+'));
+        text[size++] = 'e';
+        text[size++] = exponent < 0 ? '-' : '+';
         const int power = std::abs(exponent);
         if (power >= 100)
-            out.append(QLatin1Char(char('0' + power / 100)));
-        out.append(QLatin1Char(char('0' + power / 10 % 10)));
-        out.append(QLatin1Char(char('0' + power % 10)));
+            text[size++] = char('0' + power / 100);
+        text[size++] = char('0' + power / 10 % 10);
+        text[size++] = char('0' + power % 10);
     } else if (exponent < 0) {
-        out.append(QLatin1Char('0'));
-        out.append(QLatin1Char('.'));
+        text[size++] = '0';
+        text[size++] = '.';
         for (int i = -1; i > exponent; --i)
-            out.append(QLatin1Char('0'));
-        appendDigits(out, text, count);
+            text[size++] = '0';
+        for (int i = 0; i < count; ++i)
+            text[size++] = significant[i];
     } else {
         const int integer = exponent + 1;
-        appendDigits(out, text, std::min(count, integer));
-        for (int i = count; i < integer; ++i)
-            out.append(QLatin1Char('0'));
+        for (int i = 0; i < integer; ++i)
+            text[size++] = i < count ? significant[i] : '0';
         if (count > integer) {
-            out.append(QLatin1Char('.'));
-            appendDigits(out, text + integer, count - integer);
+            text[size++] = '.';
+            for (int i = integer; i < count; ++i)
+                text[size++] = significant[i];
         }
     }
+    appendAscii(out, text, size);
     return true;
 }
 
@@ -198,6 +221,26 @@ double Formatter::number(QStringView text, QStringView ignored)
 
 int Formatter::sign(QStringView text)
 {
+    // A plain decimal's sign is where its digits are not all zero; no need to read its value.
+    const QChar *c = text.begin();
+    const QChar *const end = text.end();
+    const bool negative = c != end && *c == QLatin1Char('-');
+    c += negative;
+    int digits = 0; // up to 15, where the value read is never out of range
+    bool nonzero = false;
+    bool dot = false;
+    for (; c != end && digits <= 15; ++c) {
+        if (c->unicode() >= u'0' && c->unicode() <= u'9') {
+            ++digits;
+            nonzero |= c->unicode() != u'0';
+        } else if (*c == QLatin1Char('.') && !dot) {
+            dot = true;
+        } else {
+            break;
+        }
+    }
+    if (c == end && digits > 0 && digits <= 15)
+        return nonzero ? (negative ? -1 : 1) : 0;
     const double value = number(text);
     return value > 0 ? 1 : value < 0 ? -1 : 0;
 }
@@ -252,30 +295,40 @@ QString Formatter::formatNumber(QStringView text)
 void Formatter::formatNumber(QStringView text, Buffer &out)
 {
     out.clear();
-    const qsizetype firstDot = firstIndex(text, '.');
-    const QStringView integer = firstDot < 0 ? text : text.left(firstDot);
-    if (integer.size() < 4) {
+    const QChar *const data = text.data();
+    const qsizetype size = text.size();
+    qsizetype firstDot = -1;
+    qsizetype lastDot = -1;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] == QLatin1Char('.')) {
+            if (firstDot < 0)
+                firstDot = i;
+            lastDot = i;
+        }
+    }
+    const qsizetype integer = firstDot < 0 ? size : firstDot;
+    if (integer < 4) {
         append(out, text);
         return;
     }
     // A sign stays in front of the digits instead of counting as one of them.
-    const bool signed_ = integer.front() == QLatin1Char('-') || integer.front() == QLatin1Char('+');
-    const QStringView digits = signed_ ? integer.mid(1) : integer;
+    const bool signed_ = data[0] == QLatin1Char('-') || data[0] == QLatin1Char('+');
+    const qsizetype first = signed_ ? 1 : 0;
+    const qsizetype digits = integer - first;
+    const qsizetype fraction = lastDot < 0 ? 0 : size - lastDot - 1;
 
-    out.reserve(text.size() + digits.size() / 3 + 1);
+    out.resize(first + digits + (digits - 1) / 3 + (fraction > 0 ? fraction + 1 : 0));
+    QChar *to = out.data();
     if (signed_)
-        out.append(integer.front());
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out.append(QLatin1Char('\''));
-        out.append(digits.at(i));
+        *to++ = data[0];
+    for (qsizetype i = 0; i < digits; ++i) {
+        if (i > 0 && (digits - i) % 3 == 0)
+            *to++ = QLatin1Char('\'');
+        *to++ = data[first + i];
     }
-    if (firstDot >= 0) {
-        const QStringView fraction = text.mid(text.lastIndexOf(QLatin1Char('.')) + 1);
-        if (!fraction.isEmpty()) {
-            out.append(QLatin1Char('.'));
-            append(out, fraction);
-        }
+    if (fraction > 0) {
+        *to++ = QLatin1Char('.');
+        std::copy(data + lastDot + 1, data + size, to);
     }
 }
 
@@ -289,30 +342,35 @@ QString Formatter::formatTime(QStringView text, bool padHour)
 void Formatter::formatTime(QStringView text, bool padHour, Buffer &out)
 {
     out.clear();
-    auto separated = [&out](QStringView rest) {
-        out.append(QLatin1Char(':'));
-        append(out, rest.left(2));
-        out.append(QLatin1Char(':'));
-        append(out, rest.mid(2));
-    };
+    const QChar *const data = text.data();
     switch (text.size()) {
     case 0:
         return;
     case 6:
-        append(out, text.left(2));
-        separated(text.mid(2));
-        return;
+        out.resize(8);
+        break;
     case 5:
+        out.resize(padHour ? 8 : 7);
         if (padHour)
-            out.append(QLatin1Char('0'));
-        out.append(text.front());
-        separated(text.mid(1));
-        return;
+            out[0] = QLatin1Char('0');
+        break;
     default:
         qDebug() << (QLatin1String("Formatter [formatTime()] : incorrect string length: ") + text.toString());
         append(out, text);
         return;
     }
+    // hh:mm:ss from the end: the hour is the one part that may be short.
+    QChar *const end = out.data() + out.size();
+    const QChar *const from = data + text.size();
+    end[-1] = from[-1];
+    end[-2] = from[-2];
+    end[-3] = QLatin1Char(':');
+    end[-4] = from[-3];
+    end[-5] = from[-4];
+    end[-6] = QLatin1Char(':');
+    end[-7] = from[-5];
+    if (text.size() == 6)
+        end[-8] = from[-6];
 }
 
 QString Formatter::formatLinks(const QString &text)

@@ -43,9 +43,23 @@ void readText(QDataStream &in, QString &text)
 void Quote::setRecordText(QStringView line, qsizetype extra)
 {
     m_spans = {};
+    m_recordSize = quint32(line.size());
     m_data.clear();
     m_data.reserve(line.size() + extra);
     m_data.append(line);
+}
+
+void Quote::setRecordText(QLatin1StringView line, qsizetype extra)
+{
+    m_spans = {};
+    m_recordSize = quint32(line.size());
+    // Allocated once with the room for the converted values; truncating keeps that room.
+    m_data = QString(line.size() + extra, Qt::Uninitialized);
+    char16_t *const to = reinterpret_cast<char16_t *>(m_data.data());
+    const uchar *const from = reinterpret_cast<const uchar *>(line.data());
+    for (qsizetype i = 0; i < line.size(); ++i)
+        to[i] = from[i];
+    m_data.truncate(line.size());
 }
 
 QStringView Quote::rewriteRecordText(qsizetype position, QStringView text)
@@ -74,26 +88,38 @@ void Quote::replaceText(QuoteAttribute id, QStringView value)
     bool last = span.size > 0 && span.start + span.size == quint32(m_data.size());
     for (int other = 0; last && other < QuoteAttributeCount; ++other)
         last = other == int(id) || m_spans[other].start + m_spans[other].size <= span.start;
+    last = last && span.start >= m_recordSize;
     if (last)
         m_data.truncate(span.start);
     const bool gap = span.size > 0 && !last;
-    span = {quint32(m_data.size()), quint32(value.size())};
-    m_data.append(value);
+    // value lies outside the text (see above), so growing the text cannot move it.
+    const qsizetype at = m_data.size();
+    span = {quint32(at), quint32(value.size())};
+    m_data.resize(at + value.size());
+    std::copy(value.begin(), value.end(), m_data.data() + at);
     if (gap)
         pack();
 }
 
 // Drops the gaps once they take more room than the texts themselves.
+// Drops the gaps once they take more room than the texts themselves. The record text stays where it is:
+// the parser goes on reading and rewriting it by position while it fills the record.
 void Quote::pack()
 {
+    const quint32 record = m_recordSize;
     qsizetype used = 0;
-    for (const Span &span : m_spans)
-        used += span.size;
-    if (m_data.size() <= 2 * used + 64)
+    for (const Span &span : m_spans) {
+        if (span.start >= record)
+            used += span.size;
+    }
+    if (m_data.size() - record <= 2 * used + 64)
         return;
     QString packed;
-    packed.reserve(used);
+    packed.reserve(record + used);
+    packed.append(QStringView(m_data).left(record));
     for (Span &span : m_spans) {
+        if (span.start < record)
+            continue;
         const QStringView text = QStringView(m_data).mid(span.start, span.size);
         span.start = quint32(packed.size());
         packed.append(text);
@@ -103,6 +129,17 @@ void Quote::pack()
 
 void Quote::setTypeIdText(QStringView value)
 {
+    // Up to nine digits always fit; anything else takes the general path.
+    if (!value.isEmpty() && value.size() <= 9) {
+        uint number = 0;
+        qsizetype i = 0;
+        for (; i < value.size() && value[i] >= u'0' && value[i] <= u'9'; ++i)
+            number = number * 10 + uint(value[i].unicode() - u'0');
+        if (i == value.size()) {
+            m_typeId = number;
+            return;
+        }
+    }
     bool ok = false;
     const uint number = value.toUInt(&ok);
     m_typeId = ok ? number : 0;

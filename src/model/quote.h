@@ -94,16 +94,34 @@ public:
         const Span span = m_spans[static_cast<int>(id)];
         return QStringView(m_data).mid(span.start, span.size);
     }
+    // Asks the processor to fetch what view(id) reads, ahead of the call.
+    void prefetchView(QuoteAttribute id) const
+    {
+        __builtin_prefetch(&m_data);
+        __builtin_prefetch(&m_spans[static_cast<int>(id)]);
+    }
     // Room for this many characters of text, so that filling a record allocates once.
     void reserve(qsizetype characters) { m_data.reserve(characters); }
     // Keeps a copy of a whole answer line, with room for `extra` more characters. A value handed to a setter
     // as a part of recordText() is then referred to instead of copied, so filling a record from its line
     // costs one copy of the line.
     void setRecordText(QStringView line, qsizetype extra);
+    void setRecordText(QLatin1StringView line, qsizetype extra);
     // Writes text over the record text at position, where it must fit, and returns that part: for values
     // that only shrink when read, such as entities.
     QStringView rewriteRecordText(qsizetype position, QStringView text);
-    // The line given to setRecordText(), valid until the next setter call.
+    // Sets a text that is the part [position, position + size) of the record text; the same as
+    // setAttribute(id, recordText(position, size)), without the checks that part needs.
+    void setRecordAttribute(int id, qsizetype position, qsizetype size)
+    {
+        if (id >= 0 && id < QuoteAttributeCount && id != int(QuoteAttribute::TypeId) && size > 0 &&
+            m_spans[id].size == 0) {
+            m_spans[id] = {quint32(position), quint32(size)};
+            return;
+        }
+        setAttribute(id, recordText(position, size));
+    }
+    // A part of the line given to setRecordText(); setters never move that line.
     QStringView recordText(qsizetype position, qsizetype size) const
     {
         return QStringView(m_data).mid(position, size);
@@ -139,6 +157,7 @@ private:
     // attribute id says where each lies. The span of typeId stays empty.
     QString m_data;
     std::array<Span, QuoteAttributeCount> m_spans{};
+    quint32 m_recordSize = 0; // the text given to setRecordText(), at the start of m_data
     bool m_positiveChange = false;
     bool m_negativeChange = false;
     quint32 m_typeId = 0;

@@ -2,6 +2,7 @@
 
 #include "quote.h"
 #include "quotelist.h"
+#include "simd.h"
 
 #include <QDebug>
 #include <QScopeGuard>
@@ -11,13 +12,6 @@
 #include <bit>
 #include <cstring>
 #include <memory>
-
-// Under ThreadSanitizer the plain loops run: it misreports wide loads of memory that Qt, which it cannot
-// see, allocated.
-#if defined(__SSE2__) && !defined(__SANITIZE_THREAD__)
-#define CALVENTO_SSE2 1
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -41,28 +35,51 @@ qsizetype findNewline(const char16_t *data, qsizetype from, qsizetype size)
     return -1;
 }
 
+qsizetype findNewline(const char *data, qsizetype from, qsizetype size)
+{
+    const void *found = std::memchr(data + from, '\n', size_t(size - from));
+    return found ? static_cast<const char *>(found) - data : -1;
+}
+
 // Reads the lines of an answer: LF ends a line and takes a CR before it along; one line end after the
 // last line adds no empty line.
-class LineReader
+template <typename Char> class LineReader
 {
 public:
-    explicit LineReader(QStringView text) : m_text(text) {}
-
-    bool atEnd() const { return m_position >= m_text.size(); }
-    QStringView next()
+    struct Line
     {
-        const qsizetype end = findNewline(m_text.utf16(), m_position, m_text.size());
-        QStringView line = m_text.mid(m_position, (end < 0 ? m_text.size() : end) - m_position);
-        m_position = end < 0 ? m_text.size() : end + 1;
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        const Char *data;
+        qsizetype size;
+    };
+
+    LineReader(const Char *data, qsizetype size) : m_data(data), m_size(size) {}
+
+    bool atEnd() const { return m_position >= m_size; }
+    Line next()
+    {
+        const qsizetype end = findNewline(m_data, m_position, m_size);
+        Line line{m_data + m_position, (end < 0 ? m_size : end) - m_position};
+        m_position = end < 0 ? m_size : end + 1;
+        if (line.size > 0 && line.data[line.size - 1] == Char('\r'))
+            --line.size;
         return line;
     }
 
 private:
-    QStringView m_text;
+    const Char *m_data;
+    qsizetype m_size;
     qsizetype m_position = 0;
 };
+
+QStringView headerOf(const char16_t *data, qsizetype size)
+{
+    return QStringView(data, size);
+}
+
+QString headerOf(const char *data, qsizetype size)
+{
+    return QString::fromLatin1(data, size);
+}
 
 } // namespace
 
@@ -75,8 +92,20 @@ QString AbstractParser::textFromBody(const QByteArray &body)
 
 bool AbstractParser::parse(const QString &text, QuoteList *list)
 {
+    return parseText(QStringView(text).utf16(), text.size(), list);
+}
+
+bool AbstractParser::parseBody(const QByteArray &body, QuoteList *list)
+{
+    const void *nul = std::memchr(body.constData(), 0, body.size());
+    const qsizetype size = nul ? static_cast<const char *>(nul) - body.constData() : body.size();
+    return parseText(body.constData(), size, list);
+}
+
+template <typename Char> bool AbstractParser::parseText(const Char *data, qsizetype size, QuoteList *list)
+{
     qDebug("Parser.parse.start ");
-    if (text.isEmpty()) {
+    if (size == 0) {
         qDebug("Parser : input String is null.");
         return false;
     }
@@ -89,12 +118,13 @@ bool AbstractParser::parse(const QString &text, QuoteList *list)
     beginParse();
     m_headerAttributeIds.clear();
 
-    LineReader lines(text);
+    LineReader<Char> lines(data, size);
     if (lines.atEnd()) {
         qDebug("Parser : input String is empty.");
         return false;
     }
-    if (!parseHeader(lines.next())) {
+    const auto header = lines.next();
+    if (!parseHeader(headerOf(header.data, header.size))) {
         qDebug("Parser : unable to parse header.");
         return false;
     }
@@ -111,7 +141,8 @@ bool AbstractParser::parse(const QString &text, QuoteList *list)
         const auto release = qScopeGuard([list] { list->unlock(); });
         list->clear();
         while (!lines.atEnd()) {
-            if (!parseLine(lines.next())) {
+            const auto line = lines.next();
+            if (!parseLine(line.data, line.size)) {
                 qDebug("QuoteParser : unable to parse line.");
                 return false;
             }
@@ -145,7 +176,8 @@ void replaceNbsp(QStringView field, QVarLengthArray<QChar, 128> &out)
     static constexpr QStringView nbsp = u"&nbsp;";
     out.clear();
     for (qsizetype i = 0; i < field.size();) {
-        if (field[i] == QLatin1Char('&') && field.sliced(i).startsWith(nbsp)) {
+        if (field[i] == QLatin1Char('&') && field.size() - i >= nbsp.size() &&
+            std::equal(nbsp.begin(), nbsp.end(), field.begin() + i)) {
             out.append(QLatin1Char(' '));
             i += nbsp.size();
         } else {
@@ -155,21 +187,17 @@ void replaceNbsp(QStringView field, QVarLengthArray<QChar, 128> &out)
 }
 
 // Where the first `wanted` separators of a line lie (into found, which has room for them); returns how
-// many there are and sets ampersand when an "&" comes before the last of them. Eight characters at a time
-// where the processor allows: most fields are only a few characters long, so a call per field would cost
-// more than the search.
+// many there are. Eight characters at a time where the processor allows: most fields are only a few
+// characters long, so a call per field would cost more than the search.
 qsizetype findSeparators(const char16_t *data, qsizetype size, char16_t separator, qsizetype wanted,
-                         qsizetype *found, bool &ampersand)
+                         qsizetype *found)
 {
     qsizetype count = 0;
-    ampersand = false;
     qsizetype i = 0;
 #ifdef CALVENTO_SSE2
     const __m128i pattern = _mm_set1_epi16(short(separator));
-    const __m128i entity = _mm_set1_epi16(short(u'&'));
     for (; i + 8 <= size && count < wanted; i += 8) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        ampersand |= _mm_movemask_epi8(_mm_cmpeq_epi16(chunk, entity)) != 0;
         // Two mask bits per matching character.
         unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, pattern)));
         while (mask != 0 && count < wanted) {
@@ -180,47 +208,97 @@ qsizetype findSeparators(const char16_t *data, qsizetype size, char16_t separato
     }
 #endif
     for (; i < size && count < wanted; ++i) {
-        ampersand |= data[i] == u'&';
         if (data[i] == separator)
             found[count++] = i;
     }
     return count;
 }
 
+// The same over Latin-1 bytes, sixteen at a time.
+qsizetype findSeparators(const char *data, qsizetype size, char16_t separator, qsizetype wanted,
+                         qsizetype *found)
+{
+    qsizetype count = 0;
+    if (separator > 0xff)
+        wanted = 0; // no byte can be it
+    const char byte = char(separator);
+    qsizetype i = 0;
+#ifdef CALVENTO_SSE2
+    const __m128i pattern = _mm_set1_epi8(byte);
+    for (; i + 16 <= size && count < wanted; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, pattern)));
+        while (mask != 0 && count < wanted) {
+            found[count++] = i + std::countr_zero(mask);
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i < size && count < wanted; ++i) {
+        if (data[i] == byte)
+            found[count++] = i;
+    }
+    return count;
+}
+
+// Where the next "&" from `from` lies, or size.
+qsizetype findAmpersand(const char16_t *data, qsizetype from, qsizetype size)
+{
+    return std::find(data + from, data + size, u'&') - data;
+}
+
+qsizetype findAmpersand(const char *data, qsizetype from, qsizetype size)
+{
+    const void *found = std::memchr(data + from, '&', size_t(size - from));
+    return found ? static_cast<const char *>(found) - data : size;
+}
+
+QStringView lineOf(const char16_t *data, qsizetype size)
+{
+    return QStringView(data, size);
+}
+
+QLatin1StringView lineOf(const char *data, qsizetype size)
+{
+    return QLatin1StringView(data, size);
+}
+
 } // namespace
 
-bool AbstractParser::parseLine(QStringView line)
+template <typename Char> bool AbstractParser::parseLine(const Char *line, qsizetype size)
 {
-    if (line.isEmpty()) {
+    if (size == 0) {
         qDebug("Parser[parseLine()] : line is null.");
         return false;
     }
     auto quote = std::make_unique<Quote>();
     // The quote keeps the line; fields are handed over as parts of its copy, which it refers to instead of
     // copying them again. Converted values are appended.
-    quote->setRecordText(line, 48);
+    quote->setRecordText(lineOf(line, size), 48);
     const qsizetype columns = m_headerAttributeIds.size();
     QVarLengthArray<qsizetype, 64> separators(columns);
-    bool entities = false;
-    const qsizetype found = findSeparators(line.utf16(), line.size(), m_separator.front().unicode(), columns,
-                                           separators.data(), entities);
+    const qsizetype found =
+        findSeparators(line, size, m_separator.front().unicode(), columns, separators.data());
+    qsizetype ampersand = findAmpersand(line, 0, size);
     QVarLengthArray<QChar, 128> replaced;
     qsizetype start = 0;
     // A short line leaves the last columns unset.
     const qsizetype fields = std::min(columns, found + 1);
+    const int *const ids = m_headerAttributeIds.constData();
+    const bool *const storedAsIs = m_storedAsIs.constData();
     for (qsizetype column = 0; column < fields; ++column) {
-        const qsizetype end = column < found ? separators[column] : line.size();
-        const QStringView field = quote->recordText(start, end - start);
-        const int attributeId = m_headerAttributeIds.at(column);
-        QStringView value = field;
-        if (entities && std::find(field.begin(), field.end(), QLatin1Char('&')) != field.end()) {
-            replaceNbsp(field, replaced);
-            value = quote->rewriteRecordText(start, QStringView(replaced.constData(), replaced.size()));
+        const qsizetype end = column < found ? separators[column] : size;
+        qsizetype length = end - start;
+        const int attributeId = ids[column];
+        if (ampersand < end) {
+            replaceNbsp(quote->recordText(start, length), replaced);
+            length = quote->rewriteRecordText(start, QStringView(replaced.constData(), replaced.size())).size();
+            ampersand = findAmpersand(line, end, size);
         }
-        if (m_storedAsIs.at(column))
-            quote->setAttribute(attributeId, value);
+        if (storedAsIs[column])
+            quote->setRecordAttribute(attributeId, start, length);
         else
-            setAttribute(value, *quote, attributeId);
+            setAttribute(quote->recordText(start, length), *quote, attributeId);
         start = end + 1;
     }
     m_list->append(quote.release());

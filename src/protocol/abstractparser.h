@@ -20,6 +20,9 @@ public:
     // Clears and refills list under its lock. A list that another thread holds, or one marked deleted, is
     // left as it is and the parse still succeeds. After a bad record the records before it stay in the list.
     bool parse(const QString &text, QuoteList *list);
+    // The same as parse(textFromBody(body), list), reading the bytes where they are: no widened copy of the
+    // whole answer.
+    bool parseBody(const QByteArray &body, QuoteList *list);
 
 protected:
     AbstractParser() = default;
@@ -41,11 +44,15 @@ protected:
     virtual void endParse() {}
 
     bool parseHeader(QStringView line);
-    bool parseLine(QStringView line);
 
     RecursiveMutex m_lock;
     QList<int> m_headerAttributeIds;
     QList<bool> m_storedAsIs; // per column
     QString m_separator = QStringLiteral("|");
     QuoteList *m_list = nullptr;
+
+private:
+    // Char is char16_t for text, char for Latin-1 bytes.
+    template <typename Char> bool parseText(const Char *data, qsizetype size, QuoteList *list);
+    template <typename Char> bool parseLine(const Char *line, qsizetype size);
 };

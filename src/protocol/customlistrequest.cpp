@@ -29,7 +29,7 @@ void CustomListRequest::requestSuccess(const QByteArray &body)
     qDebug() << "CustomListRequest::requestSuccess().afterSetTabWidget()";
     QuoteList *list = DataProvider::instance()->getQuoteList(2);
     qDebug() << "CustomListRequest::requestSuccess().afterGetQuoteList()" << (list ? "NOTNULL" : "NULL");
-    if (!parser.parse(AbstractParser::textFromBody(body), list))
+    if (!parser.parseBody(body, list))
         return;
     qDebug() << "CustomListRequest::requestSuccess().Parse success";
 

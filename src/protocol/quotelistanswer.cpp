@@ -8,5 +8,5 @@ bool QuoteListAnswer::parse(const QByteArray &body, int sortTab, int listId)
     QuoteParser parser;
     parser.setSortingContext(sortTab, listId);
     QuoteList *list = DataProvider::instance()->getQuoteList(listId);
-    return parser.parse(AbstractParser::textFromBody(body), list);
+    return parser.parseBody(body, list);
 }

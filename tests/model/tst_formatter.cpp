@@ -89,6 +89,15 @@ private Q_SLOTS:
         QTest::newRow("zero") << "0.000" << 0;
         QTest::newRow("not a number") << "abc" << 0;
         QTest::newRow("empty") << "" << 0;
+        QTest::newRow("minus only") << "-" << 0;
+        QTest::newRow("dot only") << "." << 0;
+        QTest::newRow("negative zero") << "-0.0" << 0;
+        QTest::newRow("two dots") << "1.2.3" << 0;
+        QTest::newRow("blanks around") << " -2.5 " << -1;
+        QTest::newRow("plus sign") << "+3" << 1;
+        QTest::newRow("exponent") << "-1e-3" << -1;
+        QTest::newRow("underflows to zero") << QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1") << 0;
+        QTest::newRow("fifteen digits") << "0.00000000000001" << 1;
     }
     void sign()
     {

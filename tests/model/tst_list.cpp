@@ -131,7 +131,10 @@ private Q_SLOTS:
     void nameOrderMatchesQString()
     {
         QRandomGenerator random(7);
-        const QString alphabet = QStringLiteral("aAbZz 09&\u00e4\u00c4\u00ff~");
+        // With the lowest and highest code units, so that texts ending early and texts going on with
+        // U+0000 must still come out apart.
+        const QString alphabet = QStringLiteral("aAbZz 09&\u00e4\u00c4\u00ff~") + QChar(0) + QChar(0xffff) +
+                                 QChar(0xd83d);
         QuoteList list;
         for (int i = 0; i < 2000; ++i) {
             QString name = QStringLiteral("Lagerwall Industries").left(random.bounded(21));
@@ -145,6 +148,10 @@ private Q_SLOTS:
             const QString after = list.data(i)->name();
             QVERIFY2(before.compare(after) <= 0, qPrintable(before + QStringLiteral(" > ") + after));
         }
+        QStringList keys = symbols(list);
+        QCOMPARE(keys.size(), 2000);
+        keys.removeDuplicates();
+        QCOMPARE(keys.size(), 2000); // each item exactly once
     }
 
     void unknownSortKeepsEveryItem()

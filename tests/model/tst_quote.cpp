@@ -115,6 +115,13 @@ private Q_SLOTS:
         QTest::newRow("not a number") << "x7" << 0u;
         QTest::newRow("negative") << "-1" << 0u;
         QTest::newRow("empty") << "" << 0u;
+        QTest::newRow("leading zeros") << "007" << 7u;
+        QTest::newRow("nine digits") << "999999999" << 999999999u;
+        QTest::newRow("largest") << "4294967295" << 4294967295u;
+        QTest::newRow("too large") << "4294967296" << 0u;
+        QTest::newRow("plus sign") << "+7" << 7u;
+        QTest::newRow("blanks around") << " 7 " << 7u;
+        QTest::newRow("digits then text") << "7x" << 0u;
     }
     void typeId()
     {

@@ -120,6 +120,11 @@ private Q_SLOTS:
             << "symbolic,s|name,n\nA|Alpha" << QStringList{""} << QStringList{"Alpha"};
         QTest::newRow("latin-1 text")
             << "symbol,s|name,n\nA|Z\u00fcrich" << QStringList{"A"} << QStringList{"Z\u00fcrich"};
+        // The long first value becomes a gap when the column comes again; the fields after it must still
+        // be read from where they are.
+        QTest::newRow("column repeated after a long value")
+            << QStringLiteral("name,n|name,n|symbol,s\n") + QString(150, u'a') + QStringLiteral("|Second|Sym&nbsp;X")
+            << QStringList{"Sym X"} << QStringList{"Second"};
     }
     void records()
     {
@@ -131,6 +136,44 @@ private Q_SLOTS:
         QVERIFY(parseInto(text, &list));
         QCOMPARE(column(list, symbolOf), symbols);
         QCOMPARE(column(list, [](const Quote &q) { return q.name(); }), names);
+    }
+
+    // Bytes read where they lie must give what their text gives: lines across the 16-byte steps of the
+    // separator search, entities, line ends, NULs, short and failing lines.
+    void bodyReadsLikeItsText_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray header = "symbol,s|name,n|last,l|lastChange,c|lastChangePercent,p|lastTime,t|typeId,y\n";
+        QTest::newRow("records") << header + "A|Alpha|1234.56789|-0.51|1.5%|93012|3\nB|Beta|0.5|0|0|153000|x\n";
+        QTest::newRow("crlf") << header + "A|Alpha\r\nB|Beta\r\n";
+        QTest::newRow("entities") << header + "A|Nordhalde&nbsp;Holding&nbsp;AG|1&nbsp;2|&amp;|&nbsp|&nbsp;&nbsp;";
+        QTest::newRow("entity in last column") << QByteArray("symbol,s|name,n\nA|Caf&nbsp;\nB|&nbsp;&\n");
+        QTest::newRow("long fields") << header + QByteArray(40, 'S') + "|" + QByteArray(33, 'n') + "||||||\n";
+        QTest::newRow("separators in a row") << header + QByteArray(30, '|') + "\n";
+        QTest::newRow("latin-1") << header + "A|Z\xfcrich \xe9\xff|1.5\n";
+        QTest::newRow("cut at nul") << header + QByteArray("A|Alpha\0B|Beta\n", 15);
+        QTest::newRow("nul first") << QByteArray("\0symbol,s\nA", 12);
+        QTest::newRow("short line") << header + "A\n";
+        QTest::newRow("empty line fails") << header + "A|Alpha\n\nB|Beta\n";
+        QTest::newRow("header only") << header;
+        QTest::newRow("no header") << QByteArray("\n");
+        QTest::newRow("duplicate column") << QByteArray("name,n|name,n\nfirst|second\n");
+        QTest::newRow("duplicate converted column")
+            << QByteArray("last,l|last,l|lastTime,t|lastTime,t|name,n\n1234.5|2.25|93000|101500|A&nbsp;B\n");
+    }
+    void bodyReadsLikeItsText()
+    {
+        QFETCH(QByteArray, body);
+        QuoteList fromText;
+        QuoteList fromBytes;
+        QuoteParser textParser;
+        textParser.setSortingContext(Unsorted, SearchList);
+        QuoteParser byteParser;
+        byteParser.setSortingContext(Unsorted, SearchList);
+        QCOMPARE(byteParser.parseBody(body, &fromBytes), textParser.parse(QuoteParser::textFromBody(body), &fromText));
+        QCOMPARE(fromBytes.size(), fromText.size());
+        for (int i = 0; i < fromText.size(); ++i)
+            QVERIFY2(*fromBytes.data(i) == *fromText.data(i), qPrintable(QString::number(i)));
     }
 
     void unrecognisedColumnKeepsLaterColumns()
