@@ -3,6 +3,9 @@
 // same way on the same platform, many times each, interleaved; the parent reads the clock before spawning,
 // the child at its first paint.
 //
+// "bench_startup --platform NAME" runs every program on that Qt platform (xcb under Xvfb, say) instead of
+// offscreen.
+//
 // "bench_startup --prepare DIR" only writes the profile under DIR (XDG_CONFIG_HOME=DIR/XDG_CONFIG_HOME and so
 // on), so that bench_startup_client can be run under perf or callgrind against it.
 
@@ -168,11 +171,12 @@ bool prepareProfile()
 int main(int argc, char *argv[])
 {
     const bool prepareOnly = argc == 3 && qstrcmp(argv[1], "--prepare") == 0;
+    const QByteArray platform = argc == 3 && qstrcmp(argv[1], "--platform") == 0 ? argv[2] : "offscreen";
     QTemporaryDir temporaryHome;
     const QString home = prepareOnly ? QString::fromLocal8Bit(argv[2]) : temporaryHome.path();
     for (const char *folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         qputenv(folder, (home + QLatin1Char('/') + QLatin1String(folder)).toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", platform);
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.warning=false");
     QCoreApplication::setOrganizationName(QStringLiteral("Calvento"));
     QCoreApplication::setApplicationName(QStringLiteral("Calvento"));
@@ -205,8 +209,8 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::printf("startup: process start to first paint, offscreen, median of %d runs each, interleaved\n",
-                Runs);
+    std::printf("startup: process start to first paint, %s, median of %d runs each, interleaved\n",
+                platform.constData(), Runs);
     std::printf("startup:   %-36s %11s %11s %11s\n", "", "client", "minimal Qt", "+ one text");
     const char *labels[] = {"main() entered (loading, linking)", "QApplication ready (client: texts)",
                             "window shown (client: start tab)", "first paint (client: a quote row)"};
