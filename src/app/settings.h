@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QObject>
 #include "threadsanitizer.h"
+
+#include <QObject>
 #include <QStringList>
 
 #include <memory>

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "threadsanitizer.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
-#include "threadsanitizer.h"
 #include <QString>
 
 class Settings;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "idata.h"
+#include "threadsanitizer.h"
 
 #include <QByteArray>
 #include <QHash>
-#include "threadsanitizer.h"
 #include <QString>
 
 class NewsItem;

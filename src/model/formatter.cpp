@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+// Exact doubles, all of them.
+constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // Values are a few characters long: a plain loop beats a library call.
 bool has(QStringView text, char character)
@@ -172,9 +174,7 @@ std::optional<double> plainDecimal(const Char *begin, const Char *end, QStringVi
     }
     if (count == 0)
         return std::nullopt;
-    static constexpr double Exact[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double value = double(digits) / Exact[std::max(places, 0)];
+    const double value = double(digits) / Powers[std::max(places, 0)];
     return negative ? -value : value;
 }
 
@@ -221,33 +221,13 @@ double Formatter::number(QStringView text, QStringView ignored)
 
 int Formatter::sign(QStringView text)
 {
-    // A plain decimal's sign is where its digits are not all zero; no need to read its value.
-    const QChar *c = text.begin();
-    const QChar *const end = text.end();
-    const bool negative = c != end && *c == QLatin1Char('-');
-    c += negative;
-    int digits = 0; // up to 15, where the value read is never out of range
-    bool nonzero = false;
-    bool dot = false;
-    for (; c != end && digits <= 15; ++c) {
-        if (c->unicode() >= u'0' && c->unicode() <= u'9') {
-            ++digits;
-            nonzero |= c->unicode() != u'0';
-        } else if (*c == QLatin1Char('.') && !dot) {
-            dot = true;
-        } else {
-            break;
-        }
-    }
-    if (c == end && digits > 0 && digits <= 15)
-        return nonzero ? (negative ? -1 : 1) : 0;
     const double value = number(text);
     return value > 0 ? 1 : value < 0 ? -1 : 0;
 }
 
 double Formatter::round(double value, int digits)
 {
-    const double scale = digits >= 0 && digits < 10 ? Powers[digits] : std::pow(10.0, digits);
+    const double scale = digits >= 0 && digits <= 15 ? Powers[digits] : std::pow(10.0, digits);
     return std::floor(value * scale + 0.5) / scale;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "threadsanitizer.h"
+
 #include <QDebug>
 #include <QList>
-#include "threadsanitizer.h"
 
 #include <atomic>
 #include <memory>

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -40,26 +41,26 @@ void readText(QDataStream &in, QString &text)
 
 } // namespace
 
-void Quote::setRecordText(QStringView line, qsizetype extra)
+QChar *Quote::startRecord(qsizetype size, qsizetype extra)
 {
     m_spans = {};
-    m_recordSize = quint32(line.size());
-    m_data.clear();
-    m_data.reserve(line.size() + extra);
-    m_data.append(line);
+    m_recordSize = quint32(size);
+    // Allocated once with the room for the converted values; truncating keeps that room.
+    m_data = QString(size + extra, Qt::Uninitialized);
+    m_data.truncate(size);
+    return m_data.data();
+}
+
+void Quote::setRecordText(QStringView line, qsizetype extra)
+{
+    std::copy(line.begin(), line.end(), startRecord(line.size(), extra));
 }
 
 void Quote::setRecordText(QLatin1StringView line, qsizetype extra)
 {
-    m_spans = {};
-    m_recordSize = quint32(line.size());
-    // Allocated once with the room for the converted values; truncating keeps that room.
-    m_data = QString(line.size() + extra, Qt::Uninitialized);
-    char16_t *const to = reinterpret_cast<char16_t *>(m_data.data());
-    const uchar *const from = reinterpret_cast<const uchar *>(line.data());
+    QChar *const to = startRecord(line.size(), extra);
     for (qsizetype i = 0; i < line.size(); ++i)
-        to[i] = from[i];
-    m_data.truncate(line.size());
+        to[i] = line[i];
 }
 
 QStringView Quote::rewriteRecordText(qsizetype position, QStringView text)
@@ -70,7 +71,7 @@ QStringView Quote::rewriteRecordText(qsizetype position, QStringView text)
     return QStringView(at, text.size());
 }
 
-void Quote::replaceText(QuoteAttribute id, QStringView value)
+void Quote::setText(QuoteAttribute id, QStringView value)
 {
     Span &span = m_spans[int(id)];
     const QChar *const begin = m_data.constData();
@@ -101,7 +102,6 @@ void Quote::replaceText(QuoteAttribute id, QStringView value)
         pack();
 }
 
-// Drops the gaps once they take more room than the texts themselves.
 // Drops the gaps once they take more room than the texts themselves. The record text stays where it is:
 // the parser goes on reading and rewriting it by position while it fills the record.
 void Quote::pack()

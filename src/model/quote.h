@@ -94,14 +94,6 @@ public:
         const Span span = m_spans[static_cast<int>(id)];
         return QStringView(m_data).mid(span.start, span.size);
     }
-    // Asks the processor to fetch what view(id) reads, ahead of the call.
-    void prefetchView(QuoteAttribute id) const
-    {
-        __builtin_prefetch(&m_data);
-        __builtin_prefetch(&m_spans[static_cast<int>(id)]);
-    }
-    // Room for this many characters of text, so that filling a record allocates once.
-    void reserve(qsizetype characters) { m_data.reserve(characters); }
     // Keeps a copy of a whole answer line, with room for `extra` more characters. A value handed to a setter
     // as a part of recordText() is then referred to instead of copied, so filling a record from its line
     // costs one copy of the line.
@@ -137,19 +129,9 @@ private:
     };
 
     QString text(QuoteAttribute id) const { return view(id).toString(); }
-    void setText(QuoteAttribute id, QStringView value)
-    {
-        // The common case when a record is read: a first value that is already part of the record text.
-        Span &span = m_spans[static_cast<int>(id)];
-        const quintptr offset = reinterpret_cast<quintptr>(value.data()) - reinterpret_cast<quintptr>(m_data.constData());
-        if (span.size == 0 && !value.isEmpty() && offset % sizeof(QChar) == 0 &&
-            offset / sizeof(QChar) + quintptr(value.size()) <= quintptr(m_data.size())) {
-            span = {quint32(offset / sizeof(QChar)), quint32(value.size())};
-            return;
-        }
-        replaceText(id, value);
-    }
-    void replaceText(QuoteAttribute id, QStringView value);
+    void setText(QuoteAttribute id, QStringView value);
+    // Starts a record of `size` characters with room for `extra` more; returns where its text goes.
+    QChar *startRecord(qsizetype size, qsizetype extra);
     void setTypeIdText(QStringView value);
     void pack();
 

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -174,15 +172,7 @@ void QuoteList::sortByText(QuoteAttribute id)
     starts.reserve(m_items.size());
     QString texts;
     texts.reserve(m_items.size() * 24);
-    // The records lie all over the heap, too far apart for the processor to guess: each is asked for a few
-    // records ahead, its text once the record has arrived.
-    constexpr qsizetype Ahead = 8;
-    const qsizetype count = m_items.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        if (i + 2 * Ahead < count)
-            m_items[i + 2 * Ahead]->prefetchView(id);
-        if (i + Ahead < count)
-            __builtin_prefetch(m_items[i + Ahead]->view(id).data());
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
         const QStringView text = m_items[i]->view(id);
         keys.push_back({0, quint32(i), quint32(text.size())});
         starts.push_back(quint32(texts.size()));

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QObject>
 #include "threadsanitizer.h"
+
+#include <QObject>
 
 // Whether the system may use the network, decided once when the session opens. Requests are cancelled
 // at once while the state is NoNetwork.

@@ -71,23 +71,28 @@ private:
     qsizetype m_position = 0;
 };
 
-QStringView headerOf(const char16_t *data, qsizetype size)
+QStringView lineOf(const char16_t *data, qsizetype size)
 {
     return QStringView(data, size);
 }
 
-QString headerOf(const char *data, qsizetype size)
+QLatin1StringView lineOf(const char *data, qsizetype size)
 {
-    return QString::fromLatin1(data, size);
+    return QLatin1StringView(data, size);
+}
+
+// The bytes of a body before its first NUL.
+qsizetype textSize(const QByteArray &body)
+{
+    const void *nul = std::memchr(body.constData(), 0, body.size());
+    return nul ? static_cast<const char *>(nul) - body.constData() : body.size();
 }
 
 } // namespace
 
 QString AbstractParser::textFromBody(const QByteArray &body)
 {
-    const void *nul = std::memchr(body.constData(), 0, body.size());
-    const qsizetype size = nul ? static_cast<const char *>(nul) - body.constData() : body.size();
-    return QString::fromLatin1(body.constData(), size);
+    return QString::fromLatin1(body.constData(), textSize(body));
 }
 
 bool AbstractParser::parse(const QString &text, QuoteList *list)
@@ -97,9 +102,7 @@ bool AbstractParser::parse(const QString &text, QuoteList *list)
 
 bool AbstractParser::parseBody(const QByteArray &body, QuoteList *list)
 {
-    const void *nul = std::memchr(body.constData(), 0, body.size());
-    const qsizetype size = nul ? static_cast<const char *>(nul) - body.constData() : body.size();
-    return parseText(body.constData(), size, list);
+    return parseText(body.constData(), textSize(body), list);
 }
 
 template <typename Char> bool AbstractParser::parseText(const Char *data, qsizetype size, QuoteList *list)
@@ -124,7 +127,7 @@ template <typename Char> bool AbstractParser::parseText(const Char *data, qsizet
         return false;
     }
     const auto header = lines.next();
-    if (!parseHeader(headerOf(header.data, header.size))) {
+    if (!parseHeader(lineOf(header.data, header.size).toString())) {
         qDebug("Parser : unable to parse header.");
         return false;
     }
@@ -251,16 +254,6 @@ qsizetype findAmpersand(const char *data, qsizetype from, qsizetype size)
 {
     const void *found = std::memchr(data + from, '&', size_t(size - from));
     return found ? static_cast<const char *>(found) - data : size;
-}
-
-QStringView lineOf(const char16_t *data, qsizetype size)
-{
-    return QStringView(data, size);
-}
-
-QLatin1StringView lineOf(const char *data, qsizetype size)
-{
-    return QLatin1StringView(data, size);
 }
 
 } // namespace

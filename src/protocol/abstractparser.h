@@ -1,8 +1,9 @@
 #pragma once
 
+#include "threadsanitizer.h"
+
 #include <QByteArray>
 #include <QList>
-#include "threadsanitizer.h"
 #include <QString>
 #include <QStringView>
 
