@@ -2,6 +2,7 @@
 // transfer alone, both against the same demo bank in the same run.
 
 #include "bank.h"
+#include "clientapplication.h"
 #include "customlistrequest.h"
 #include "dataprovider.h"
 #include "demoserver.h"
@@ -10,7 +11,6 @@
 #include "networkcontroller.h"
 #include "quotelist.h"
 #include "settings.h"
-#include "viewdispatcher.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
         bank.configureClient(store);
     }
     auto *settings = Settings::instance();
-    ViewDispatcher::instance();
+    ClientApplication::connectScreens();
     const QStringList keys = BenchBank::instrumentKeys(Instruments);
     settings->setSendSmiRequest(false);
     settings->setLocalListQuoteKeys(keys);

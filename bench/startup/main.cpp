@@ -10,12 +10,12 @@
 // on), so that bench_startup_client can be run under perf or callgrind against it.
 
 #include "bank.h"
+#include "clientapplication.h"
 #include "dataprovider.h"
 #include "demoserver.h"
 #include "networkcontroller.h"
 #include "quotelist.h"
 #include "settings.h"
-#include "viewdispatcher.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -134,7 +134,7 @@ bool prepareProfile()
         bank.configureClient(store);
     }
     Settings *settings = Settings::instance();
-    ViewDispatcher::instance();
+    ClientApplication::connectScreens();
     settings->setSendSmiRequest(false);
     settings->setLocalListQuoteKeys(BenchBank::instrumentKeys(Instruments));
     auto *network = NetworkController::instance();

@@ -47,9 +47,8 @@ ClientApplication::~ClientApplication()
 
 void ClientApplication::start()
 {
-    ViewDispatcher *dispatcher = ViewDispatcher::instance();
+    connectScreens();
     GUIController *controller = GUIController::instance();
-    controller->setViewDispatcher(dispatcher);
     controller->showMainWindow();
 
     NetworkConfiguration::instance()->openSession();
@@ -57,6 +56,15 @@ void ClientApplication::start()
     NetworkController::instance()->registerDevice();
 
     QObject::connect(m_application.get(), &QCoreApplication::aboutToQuit, controller, &GUIController::close);
+}
+
+ViewDispatcher *ClientApplication::connectScreens()
+{
+    ViewDispatcher *dispatcher = ViewDispatcher::instance();
+    GUIController *controller = GUIController::instance();
+    controller->setViewDispatcher(dispatcher);
+    NetworkController::instance()->setReceivers(dispatcher, controller);
+    return dispatcher;
 }
 
 int ClientApplication::exec()

@@ -6,6 +6,7 @@
 
 class QApplication;
 class QTranslator;
+class ViewDispatcher;
 
 // The program's start-up and end, in the order main() needs them. Kept apart from main() so that the
 // start-up benchmark runs exactly the shipped path.
@@ -25,6 +26,10 @@ public:
     void start();
     // Runs the event loop; returns its exit code.
     int exec();
+
+    // Creates the view dispatcher and hands it to the controllers below it, which reach the screens only
+    // through what they are handed here.
+    static ViewDispatcher *connectScreens();
 
 private:
     std::unique_ptr<QApplication> m_application;

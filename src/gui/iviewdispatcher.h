@@ -8,7 +8,8 @@
 class Page;
 class Quote;
 
-// What the rest of the program may ask of the screen frame; held by the GUI controller.
+// What the rest of the program may ask of the screen frame; held by the GUI controller. The frame that
+// implements it creates the screens, so it lives above them; below, only this interface is known.
 class IViewDispatcher
 {
 public:
@@ -27,6 +28,7 @@ public:
     virtual void updateQuoteChartWidget() = 0;
     virtual void showNewsWidget(const Quote &quote) = 0;
     virtual void showNewsContentWidget(const QString &article) = 0;
+    virtual void showFeedbackWidget() = 0;
     virtual void updateNewsContentWidget() = 0;
     virtual void showVersionMessageWidget(const QString &message, bool kill) = 0;
     virtual void showSelectPageWidget(const QList<Page> &pages) = 0;

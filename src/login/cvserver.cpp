@@ -7,7 +7,6 @@
 #include "localization.h"
 #include "loginanswer.h"
 #include "loginrequest.h"
-#include "networkcontroller.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -169,7 +168,7 @@ void CVServer::handleConfirmPassword()
         new LoginRequest(catalogue->confirmPasswordUrl(), HTTPRequest::Post,
                          catalogue->confirmPasswordBody(returnUrlId, m_holder->password()), this, m_delegate);
     m_confirmationSent = true;
-    NetworkController::instance()->handler()->sendRequest(request);
+    HTTPRequestHandler::instance()->sendRequest(request);
 }
 
 void CVServer::reset()

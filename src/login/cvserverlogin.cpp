@@ -8,7 +8,6 @@
 #include "logincontrollerdelegate.h"
 #include "loginrequest.h"
 #include "logoutrequest.h"
-#include "networkcontroller.h"
 #include "settings.h"
 
 #include <QMutexLocker>
@@ -18,7 +17,7 @@ namespace {
 
 void send(HTTPRequest *request)
 {
-    NetworkController::instance()->handler()->sendRequest(request);
+    HTTPRequestHandler::instance()->sendRequest(request);
 }
 
 } // namespace

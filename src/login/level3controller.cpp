@@ -8,7 +8,6 @@
 #include "level3controllerdelegate.h"
 #include "loginanswer.h"
 #include "loginlevel3request.h"
-#include "networkcontroller.h"
 
 #include <QMutexLocker>
 
@@ -39,7 +38,7 @@ void Level3Controller::submitCode(const QString &code, Level3ControllerDelegate 
     const EndpointCatalogue *catalogue = EndpointCatalogue::instance();
     auto *request =
         new LoginLevel3Request(catalogue->level3Url(), catalogue->level3Body(rqu, code, rec, rse), this);
-    NetworkController::instance()->handler()->sendRequest(request);
+    HTTPRequestHandler::instance()->sendRequest(request);
 }
 
 void Level3Controller::handleAnswer(const QString &text)

@@ -3,7 +3,8 @@
 #include "httprequest.h"
 
 // A request whose answer changes what a screen shows: it tells the view dispatcher to repaint, on
-// success and on failure alike (the screen then shows its failure text).
+// success and on failure alike (the screen then shows its failure text). A list request that brought new
+// data says so first with listRefreshed(), which the network controller takes as the tab's last refresh.
 class HTTPRequestForGUIObject : public HTTPRequest
 {
     Q_OBJECT
@@ -16,5 +17,6 @@ public:
     void requestFail(int error, const QString &errorString, int statusCode) override;
 
 Q_SIGNALS:
+    void listRefreshed(int tab);
     void signalUpdateWidget();
 };

@@ -9,6 +9,12 @@ HTTPRequestHandler::HTTPRequestHandler(QObject *parent) : QObject(parent)
 {
 }
 
+HTTPRequestHandler *HTTPRequestHandler::instance()
+{
+    static auto *handler = new HTTPRequestHandler;
+    return handler;
+}
+
 bool HTTPRequestHandler::sendRequest(HTTPRequest *request)
 {
     if (!request)

@@ -12,6 +12,8 @@ class HTTPRequestHandler final : public QObject
 
 public:
     explicit HTTPRequestHandler(QObject *parent = nullptr);
+    // The handler of the network controller and of the login, which sits below the controller.
+    static HTTPRequestHandler *instance();
 
     // False when there is no network: the request has then already failed, emitted finished() and, with
     // autoDelete, been scheduled for deletion.

@@ -1,7 +1,6 @@
 #include "currenciesrequest.h"
 
 #include "endpointcatalogue.h"
-#include "networkcontroller.h"
 #include "quotelistanswer.h"
 
 CurrenciesRequest::CurrenciesRequest(bool fromRefresh, QObject *parent) : HTTPRequestForGUIObject(parent)
@@ -18,6 +17,6 @@ void CurrenciesRequest::requestSuccess(const QByteArray &body)
 {
     if (!QuoteListAnswer::parse(body, 5, 9))
         return;
-    NetworkController::instance()->updateLastRefresh(5);
+    Q_EMIT listRefreshed(5);
     Q_EMIT signalUpdateWidget();
 }

@@ -2,7 +2,6 @@
 
 #include "dataprovider.h"
 #include "endpointcatalogue.h"
-#include "networkcontroller.h"
 #include "quotelist.h"
 #include "quoteparser.h"
 #include "settings.h"
@@ -49,7 +48,7 @@ void CustomListRequest::requestSuccess(const QByteArray &body)
         settings->saveAll();
     }
     qDebug() << "CustomListRequest::requestSuccess().updateLastRefresh";
-    NetworkController::instance()->updateLastRefresh(1);
+    Q_EMIT listRefreshed(1);
     qDebug() << "CustomListRequest::requestSuccess().signalUpdateWidget";
     Q_EMIT signalUpdateWidget();
 }

@@ -1,7 +1,6 @@
 #include "indicesrequest.h"
 
 #include "endpointcatalogue.h"
-#include "networkcontroller.h"
 #include "quotelistanswer.h"
 
 IndicesRequest::IndicesRequest(bool fromRefresh, QObject *parent) : HTTPRequestForGUIObject(parent)
@@ -18,6 +17,6 @@ void IndicesRequest::requestSuccess(const QByteArray &body)
 {
     if (!QuoteListAnswer::parse(body, 4, 8))
         return;
-    NetworkController::instance()->updateLastRefresh(4);
+    Q_EMIT listRefreshed(4);
     Q_EMIT signalUpdateWidget();
 }

@@ -1,7 +1,6 @@
 #include "moversrequest.h"
 
 #include "endpointcatalogue.h"
-#include "networkcontroller.h"
 #include "quotelistanswer.h"
 
 MoversRequest::MoversRequest(int market, bool fromRefresh, QObject *parent)
@@ -18,6 +17,6 @@ void MoversRequest::requestSuccess(const QByteArray &body)
 {
     if (!QuoteListAnswer::parse(body, 3, 7))
         return;
-    NetworkController::instance()->updateLastRefresh(3);
+    Q_EMIT listRefreshed(3);
     Q_EMIT signalUpdateWidget();
 }

@@ -2,7 +2,6 @@
 
 #include "dataprovider.h"
 #include "endpointcatalogue.h"
-#include "networkcontroller.h"
 #include "newslist.h"
 #include "newsparser.h"
 
@@ -38,6 +37,6 @@ void NewsListRequest::requestSuccess(const QByteArray &body)
     }
     if (!NewsParser().parse(body, list, false))
         return;
-    NetworkController::instance()->updateLastRefresh(2);
+    Q_EMIT listRefreshed(2);
     Q_EMIT signalUpdateWidget();
 }

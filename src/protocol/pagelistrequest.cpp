@@ -1,7 +1,6 @@
 #include "pagelistrequest.h"
 
 #include "endpointcatalogue.h"
-#include "guicontroller.h"
 #include "pagelistparser.h"
 
 PageListRequest::PageListRequest(QObject *parent)
@@ -13,5 +12,5 @@ void PageListRequest::requestSuccess(const QByteArray &body)
 {
     PageListParser parser;
     parser.parse(PipeParser::textFromBody(body));
-    GUIController::instance()->showSelectPageWidget(parser.pages());
+    Q_EMIT showSelectPageWidget(parser.pages());
 }

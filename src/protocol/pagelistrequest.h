@@ -1,6 +1,9 @@
 #pragma once
 
 #include "httprequest.h"
+#include "page.h"
+
+#include <QList>
 
 class PageListRequest final : public HTTPRequest
 {
@@ -11,4 +14,7 @@ public:
     explicit PageListRequest(QObject *parent = nullptr);
 
     void requestSuccess(const QByteArray &body) override;
+
+Q_SIGNALS:
+    void showSelectPageWidget(const QList<Page> &pages);
 };

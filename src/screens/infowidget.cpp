@@ -1,10 +1,10 @@
 #include "infowidget.h"
 
 #include "flickcharm.h"
+#include "guicontroller.h"
 #include "inerttextbrowser.h"
 #include "infomenulistwidget.h"
 #include "menudialog.h"
-#include "viewdispatcher.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -66,5 +66,5 @@ void InfoWidget::refresh()
 
 void InfoWidget::handleFeedbackButton()
 {
-    ViewDispatcher::instance()->showFeedbackWidget();
+    GUIController::instance()->showFeedbackWidget();
 }

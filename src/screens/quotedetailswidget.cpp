@@ -14,7 +14,6 @@
 #include "quotedetailsmenulistwidget.h"
 #include "quotelist.h"
 #include "statuswidget.h"
-#include "viewdispatcher.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -25,10 +24,11 @@
 
 namespace {
 
-StatusWidget *statusBar()
+// The status bar of the frame the screen is shown in.
+StatusWidget *statusBar(const QWidget *screen)
 {
-    auto *dispatcher = dynamic_cast<ViewDispatcher *>(GUIController::instance()->viewDispatcher());
-    return dispatcher ? dispatcher->mainWidget()->statusWidget() : nullptr;
+    auto *frame = qobject_cast<MainWidget *>(screen->parentWidget());
+    return frame ? frame->statusWidget() : nullptr;
 }
 
 QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent,
@@ -184,7 +184,7 @@ void QuoteDetailsWidget::updateTexts()
 void QuoteDetailsWidget::updateStatusBar()
 {
     GUIController::instance()->setStatusWidgetText(statusText(m_quote));
-    if (StatusWidget *status = statusBar())
+    if (StatusWidget *status = statusBar(this))
         status->setMarketText(m_quote.exchange());
 }
 

@@ -1,9 +1,9 @@
 #include "screensclient.h"
 
+#include "clientapplication.h"
 #include "cvwidget.h"
 #include "demoserver.h"
 #include "flickablelistwidget.h"
-#include "guicontroller.h"
 #include "networkconfiguration.h"
 #include "translation.h"
 #include "viewdispatcher.h"
@@ -36,8 +36,7 @@ bool start(const DemoServer *server, const QSize &windowSize)
         return false;
     qApp->setStyleSheet(CVWidget::applicationStyleSheet());
 
-    ViewDispatcher *viewDispatcher = ViewDispatcher::instance();
-    GUIController::instance()->setViewDispatcher(viewDispatcher);
+    ViewDispatcher *viewDispatcher = ClientApplication::connectScreens();
     NetworkConfiguration::instance()->openSession();
     viewDispatcher->mainWindow()->resize(windowSize);
     viewDispatcher->mainWindow()->show();

@@ -1,11 +1,11 @@
 #include "screensfixture.h"
 
 #include "centralwidget.h"
+#include "clientapplication.h"
 #include "confirmdialog.h"
 #include "cvwidget.h"
 #include "demoserver.h"
 #include "flickablelistwidget.h"
-#include "guicontroller.h"
 #include "menu.h"
 #include "menulistwidget.h"
 #include "translation.h"
@@ -74,8 +74,7 @@ void ScreensFixture::configure(const QString &authority)
 
 ViewDispatcher *ScreensFixture::start(const QSize &size)
 {
-    m_dispatcher = ViewDispatcher::instance();
-    GUIController::instance()->setViewDispatcher(m_dispatcher);
+    m_dispatcher = ClientApplication::connectScreens();
     m_dispatcher->mainWindow()->resize(size);
     m_dispatcher->mainWindow()->show();
     QTest::qWaitForWindowExposed(m_dispatcher->mainWindow());

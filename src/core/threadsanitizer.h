@@ -63,7 +63,8 @@ private:
 };
 
 // QWaitCondition::wait(), which releases and takes the mutex where the sanitizer cannot see it.
-inline bool waitVisibly(QWaitCondition &condition, QMutex &mutex, QDeadlineTimer deadline = QDeadlineTimer::Forever)
+inline bool waitVisibly(QWaitCondition &condition, QMutex &mutex,
+                        QDeadlineTimer deadline = QDeadlineTimer::Forever)
 {
 #ifdef CALVENTO_TSAN
     __tsan_mutex_pre_unlock(&mutex, 0);

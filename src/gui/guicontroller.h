@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page.h"
 #include "widgetenum.h"
 
 #include <QList>
@@ -7,10 +8,10 @@
 #include <QString>
 
 class IViewDispatcher;
-class Page;
 class Quote;
 
-// The way non-GUI code asks for screens and for the application's end. All operations run on the GUI thread.
+// The way menus, screens and start-up ask for screens and for the application's end: it forwards to the view
+// dispatcher that start-up registers once, which sits above this layer. All operations run on the GUI thread.
 class GUIController final : public QObject
 {
     Q_OBJECT
@@ -45,8 +46,8 @@ public:
     void updateQuoteChartWidget();
     void showNewsWidget(const Quote &quote);
     void showNewsContentWidget(const QString &article);
+    void showFeedbackWidget();
     void updateNewsContentWidget();
-    void showSelectPageWidget(const QList<Page> &pages);
     bool isTabMenuVisible() const;
     void toggleTabMenu();
     void refreshStatusWidget();
@@ -54,6 +55,7 @@ public:
 
 public Q_SLOTS:
     void showVersionMessageWidget(const QString &message, bool kill);
+    void showSelectPageWidget(const QList<Page> &pages);
     // Stops the refresh, saves all settings, closes the network session and leaves the event loop with 0.
     void close();
 

@@ -49,7 +49,7 @@ public:
     void toggleTabMenu() override;
     void refreshStatusWidget() override;
     void setStatusWidgetText(const QString &text) override;
-    void showFeedbackWidget();
+    void showFeedbackWidget() override;
 
     CVWidget *mainWindow() const { return m_mainWindow; }
     MainWidget *mainWidget() const { return m_mainWidget; }

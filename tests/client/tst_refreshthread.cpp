@@ -5,7 +5,6 @@
 #include "networkcontroller.h"
 #include "refreshthread.h"
 #include "settings.h"
-#include "viewdispatcher.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -93,8 +92,6 @@ void TestRefreshThread::initTestCase()
     settings->setWifiRefreshFrequence(1);
     CredentialHolder::instance()->setBig5(QStringLiteral("KEY"));
     CredentialHolder::instance()->setStatus(CredentialHolder::KeyFromKeyEndpoint);
-    // Refresh answers are signalled to the dispatcher, which must live on this thread.
-    QVERIFY(ViewDispatcher::instance());
     m_clock.start();
     answerAfter(100);
 }

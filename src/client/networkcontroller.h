@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QTime>
 #include <QWaitCondition>
 
@@ -25,6 +26,11 @@ public:
     static NetworkController *instance();
 
     HTTPRequestHandler *handler() const { return m_handler; }
+
+    // The screens sit above this layer, so start-up hands in the objects that bring answers to them: the
+    // view dispatcher (its update slots) and the GUI controller (screens a server answer asks for).
+    // Requests are connected to them by signature; without them requests run and no screen hears of them.
+    void setReceivers(QObject *viewDispatcher, QObject *guiController);
 
     // The list operations return the request they sent (deleted after its finished()), so that a screen can
     // tell when its own load has ended, also when the answer did not parse and no update follows.
@@ -62,6 +68,8 @@ private:
     void linkRefresh(HTTPRequest *request, bool fromRefresh);
 
     HTTPRequestHandler *m_handler = nullptr;
+    QPointer<QObject> m_viewDispatcher;
+    QPointer<QObject> m_guiController;
     RefreshThread *m_refreshThread = nullptr;
     QMutex m_refreshMutex;
     QWaitCondition m_refreshCondition;

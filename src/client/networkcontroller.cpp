@@ -6,7 +6,6 @@
 #include "customlistrequest.h"
 #include "editpersonalpagerequest.h"
 #include "feedbackrequest.h"
-#include "guicontroller.h"
 #include "httprequesthandler.h"
 #include "indicesrequest.h"
 #include "mobileidrequest.h"
@@ -19,15 +18,12 @@
 #include "searchrequest.h"
 #include "settings.h"
 #include "versionmessagerequest.h"
-#include "cvwidget.h"
-#include "viewdispatcher.h"
 
 #include <QDebug>
 #include <QMutexLocker>
-#include <QWidget>
 
 NetworkController::NetworkController(QObject *parent)
-    : QObject(parent), m_handler(new HTTPRequestHandler(this)), m_refreshThread(RefreshThread::instance())
+    : QObject(parent), m_handler(HTTPRequestHandler::instance()), m_refreshThread(RefreshThread::instance())
 {
     m_refreshThread->setSync(&m_refreshMutex, &m_refreshCondition);
 }
@@ -40,10 +36,20 @@ NetworkController *NetworkController::instance()
     return controller;
 }
 
+void NetworkController::setReceivers(QObject *viewDispatcher, QObject *guiController)
+{
+    m_viewDispatcher = viewDispatcher;
+    m_guiController = guiController;
+}
+
 void NetworkController::connectToDispatcher(HTTPRequestForGUIObject *request, const char *slot)
 {
+    // Recorded in the thread that received the answer, before the screen hears of it.
+    connect(request, &HTTPRequestForGUIObject::listRefreshed, this, &NetworkController::updateLastRefresh,
+            Qt::DirectConnection);
     // The dispatcher lives on the GUI thread; from the refresh thread this connection is queued.
-    QObject::connect(request, SIGNAL(signalUpdateWidget()), ViewDispatcher::instance(), slot);
+    if (m_viewDispatcher)
+        QObject::connect(request, SIGNAL(signalUpdateWidget()), m_viewDispatcher, slot);
 }
 
 void NetworkController::linkRefresh(HTTPRequest *request, bool fromRefresh)
@@ -130,7 +136,11 @@ void NetworkController::sendChartRequest(bool forChartScreen, const QString &key
 
 void NetworkController::sendPageListRequest()
 {
-    m_handler->sendRequest(new PageListRequest);
+    auto *request = new PageListRequest;
+    if (m_guiController)
+        QObject::connect(request, SIGNAL(showSelectPageWidget(QList<Page>)), m_guiController,
+                         SLOT(showSelectPageWidget(QList<Page>)));
+    m_handler->sendRequest(request);
 }
 
 void NetworkController::sendEditPersonalPageRequest(bool remove, const QString &folder, const QString &page,
@@ -147,8 +157,9 @@ void NetworkController::sendFeedbackRequest(bool loggedIn, const QString &email,
 void NetworkController::sendVersionMessageRequest()
 {
     auto *request = new VersionMessageRequest;
-    connect(request, &VersionMessageRequest::showVersionMessageWidget, GUIController::instance(),
-            &GUIController::showVersionMessageWidget);
+    if (m_guiController)
+        QObject::connect(request, SIGNAL(showVersionMessageWidget(QString, bool)), m_guiController,
+                         SLOT(showVersionMessageWidget(QString, bool)));
     m_handler->sendRequest(request);
 }
 

@@ -122,6 +122,12 @@ void GUIController::showNewsContentWidget(const QString &article)
         m_viewDispatcher->showNewsContentWidget(article);
 }
 
+void GUIController::showFeedbackWidget()
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->showFeedbackWidget();
+}
+
 void GUIController::updateNewsContentWidget()
 {
     if (m_viewDispatcher)

@@ -1,9 +1,9 @@
+#include "clientapplication.h"
 #include "credentialholder.h"
 #include "customlistrequest.h"
 #include "dataprovider.h"
 #include "demoserver.h"
 #include "endpointcatalogue.h"
-#include "guicontroller.h"
 #include "httprequest.h"
 #include "httprequesthandler.h"
 #include "indicesrequest.h"
@@ -124,8 +124,7 @@ void TestNetworkController::initTestCase()
         store.setValue(QStringLiteral("Sorting/indicesSortAttribute"), 2);
     }
     QCOMPARE(Settings::instance()->publicWebHost(), m_bank.publicWebHost());
-    QVERIFY(ViewDispatcher::instance());
-    GUIController::instance()->setViewDispatcher(ViewDispatcher::instance());
+    QVERIFY(ClientApplication::connectScreens());
     m_controller = NetworkController::instance();
     m_provider = DataProvider::instance();
 }
