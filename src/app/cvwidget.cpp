@@ -2,7 +2,9 @@
 
 #include "networkcontroller.h"
 #include "refreshthread.h"
+#include "settings.h"
 #include "ui_cvmainwindow.h"
+#include "windowplacement.h"
 
 #include <QEvent>
 
@@ -37,6 +39,57 @@ QString CVWidget::windowStyleSheet()
         " stop: 1 #FDCB8B); border: 1px solid #FDCB8B; }\n"
         "QPlainTextEdit { color: black; background-color: white; border: 1px solid black; border-radius: "
         "5px; }");
+}
+
+void CVWidget::showAtStoredPlace()
+{
+    const Settings *settings = Settings::instance();
+    const std::optional<QRect> place =
+        WindowPlacement::fit(settings->getWindowGeometry(), WindowPlacement::availableScreens());
+    // The keyboard goes to the new window also where no window manager hands it over.
+    if (!place) {
+        showMaximized();
+        activateWindow();
+        return;
+    }
+    setGeometry(*place);
+    if (settings->getWindowMaximized())
+        showMaximized();
+    else
+        show();
+    activateWindow();
+}
+
+void CVWidget::rememberPlace()
+{
+    if (!isVisible() || isMinimized() || isFullScreen())
+        return;
+    Settings::instance()->setWindowGeometry(normalGeometry(), isMaximized());
+}
+
+void CVWidget::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    rememberPlace();
+}
+
+void CVWidget::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    rememberPlace();
+}
+
+void CVWidget::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    rememberPlace();
+}
+
+void CVWidget::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        rememberPlace();
 }
 
 bool CVWidget::event(QEvent *event)

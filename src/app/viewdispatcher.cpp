@@ -40,7 +40,7 @@ ViewDispatcher *ViewDispatcher::instance()
 
 void ViewDispatcher::showMainWindow()
 {
-    m_mainWindow->showMaximized();
+    m_mainWindow->showAtStoredPlace();
 }
 
 int ViewDispatcher::headerHeight() const

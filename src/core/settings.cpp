@@ -32,6 +32,14 @@ const QString s_pageFolder = QStringLiteral("Page/pageFolder");
 const QString s_pageName = QStringLiteral("Page/pageName");
 const QString s_big5 = QStringLiteral("Login/big5");
 const QString s_date = QStringLiteral("Login/date");
+const QString s_window = QStringLiteral("Window");
+const QString s_windowX = QStringLiteral("Window/x");
+const QString s_windowY = QStringLiteral("Window/y");
+const QString s_windowWidth = QStringLiteral("Window/width");
+const QString s_windowHeight = QStringLiteral("Window/height");
+const QString s_windowMaximized = QStringLiteral("Window/maximized");
+// Far beyond any screen: a value out here is damage, not a place.
+constexpr int s_windowLimit = 100000;
 
 const QString s_publicWebHost = QStringLiteral("Servers/publicWebHost");
 const QString s_quoteHost = QStringLiteral("Servers/quoteHost");
@@ -130,9 +138,31 @@ void Settings::load()
     if (present(s_newsMultilingual))
         m_newsMultilingual = m_store->value(s_newsMultilingual).toBool();
 
+    loadWindowGeometry();
     loadServers();
     migrateLoginKey();
     loadLoginKey();
+}
+
+void Settings::loadWindowGeometry()
+{
+    const auto number = [this](const QString &key, int low, bool *ok) {
+        const int value = m_store->value(key).toString().toInt(ok);
+        *ok = *ok && value >= low && value <= s_windowLimit;
+        return value;
+    };
+    bool ok[4] = {};
+    const QRect geometry(number(s_windowX, -s_windowLimit, &ok[0]), number(s_windowY, -s_windowLimit, &ok[1]),
+                         number(s_windowWidth, 1, &ok[2]), number(s_windowHeight, 1, &ok[3]));
+    const QString maximized = m_store->value(s_windowMaximized).toString();
+    const bool flag = maximized == QLatin1String("true");
+    if (!(ok[0] && ok[1] && ok[2] && ok[3]) || (!flag && maximized != QLatin1String("false"))) {
+        if (m_store->childGroups().contains(s_window))
+            qWarning() << "[Settings : loadWindowGeometry] : Damaged window geometry ignored";
+        return;
+    }
+    m_windowGeometry = geometry;
+    m_windowMaximized = flag;
 }
 
 void Settings::loadServers()
@@ -484,6 +514,38 @@ int Settings::timeoutSeconds() const
     return m_timeoutSeconds;
 }
 
+QRect Settings::getWindowGeometry() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_windowGeometry;
+}
+
+bool Settings::getWindowMaximized() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_windowMaximized;
+}
+
+void Settings::setWindowGeometry(const QRect &geometry, bool maximized)
+{
+    QMutexLocker locker(&m_lock);
+    m_windowGeometry = geometry;
+    m_windowMaximized = maximized;
+}
+
+void Settings::writeWindowGeometry()
+{
+    if (!m_windowGeometry.isValid()) {
+        m_store->remove(s_window);
+        return;
+    }
+    m_store->setValue(s_windowX, m_windowGeometry.x());
+    m_store->setValue(s_windowY, m_windowGeometry.y());
+    m_store->setValue(s_windowWidth, m_windowGeometry.width());
+    m_store->setValue(s_windowHeight, m_windowGeometry.height());
+    m_store->setValue(s_windowMaximized, m_windowMaximized);
+}
+
 void Settings::writeGeneral()
 {
     m_store->setValue(s_autoRefreshActive, m_autoRefreshActive);
@@ -580,6 +642,7 @@ void Settings::saveAll()
     m_store->setValue(s_moversMarket, m_moversMarket);
     for (const int tab : {1, 4, 5, 6})
         writeSortAttribute(tab);
+    writeWindowGeometry();
     sync();
     qDebug() << "SAVE ALL SETTINGS, SYNC";
 }
@@ -603,6 +666,8 @@ void Settings::reset(bool save)
     m_indicesSortAttribute = 0;
     m_currenciesSortAttribute = 0;
     m_searchSortAttribute = 0;
+    m_windowGeometry = QRect();
+    m_windowMaximized = false;
     CredentialHolder *holder = CredentialHolder::instance();
     {
         QMutexLocker holderLocker(&holder->mutex());

@@ -3,6 +3,7 @@
 #include "threadsanitizer.h"
 
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 
 #include <memory>
@@ -67,6 +68,12 @@ public:
 
     int getMemorizePassword() const { return 30; }
 
+    // The main window's place at the end of the last run: its geometry when not maximised, and whether it
+    // was maximised. An invalid rectangle when none was kept, or the stored one was damaged.
+    QRect getWindowGeometry() const;
+    bool getWindowMaximized() const;
+    void setWindowGeometry(const QRect &geometry, bool maximized); // memory only; saveAll() writes it
+
     // The bank's hosts ("host" or "host:port") and the transport settings of the Servers group.
     QString publicWebHost() const;
     QString quoteHost() const;
@@ -103,6 +110,8 @@ private:
     void writeSortAttribute(int tab);
     void sync();
     void loadLoginKey();
+    void loadWindowGeometry();
+    void writeWindowGeometry();
     void keepDamagedFile();
 
     mutable RecursiveMutex m_lock;
@@ -126,6 +135,8 @@ private:
     int m_indicesSortAttribute = 0;
     int m_currenciesSortAttribute = 0;
     int m_searchSortAttribute = 0;
+    QRect m_windowGeometry;
+    bool m_windowMaximized = false;
 
     QString m_publicWebHost;
     QString m_quoteHost;
