@@ -78,6 +78,16 @@ void Flickable::setOffsetY(int y)
     d->offset.setY(y);
 }
 
+void Flickable::stopMotion()
+{
+    if (d->state != AutoScroll)
+        return;
+    d->ticker->stop();
+    d->speed = QPoint(0, 0);
+    d->state = Steady;
+    d->offset = scrollOffset();
+}
+
 void Flickable::disable()
 {
     d->ticker->stop();
@@ -102,6 +112,11 @@ QPoint Flickable::speed() const
 bool Flickable::isTicking() const
 {
     return d->ticker->isActive();
+}
+
+bool Flickable::isTouched() const
+{
+    return d->state == Pressed || d->state == ManualScroll || d->state == Stop;
 }
 
 void Flickable::dropIgnored(QEvent *event)

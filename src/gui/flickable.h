@@ -35,6 +35,8 @@ public:
     // Sets the remembered offset directly (restore, keys) without scrolling.
     void setOffset(const QPoint &offset);
     void setOffsetY(int y);
+    // Ends a coast at once (the wheel or a key took over); a finger's states are left alone.
+    void stopMotion();
     // Stops the motion for good; a disabled flickable ignores every event.
     void disable();
     bool isEnabled() const;
@@ -42,6 +44,8 @@ public:
     FlickState state() const;
     QPoint speed() const;
     bool isTicking() const;
+    // A finger is down on the content: a press that may still become a drag, a drag, or a stopped coast.
+    bool isTouched() const;
 
 protected:
     virtual QPoint scrollOffset() const = 0;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
+#include <QWheelEvent>
 
 FlickableListWidget::FlickableListWidget(QWidget *parent) : QWidget(parent)
 {
@@ -243,6 +244,25 @@ void FlickableListWidget::keyPressEvent(QKeyEvent *event)
     setOffset(scrollOffset());
     event->accept();
     update();
+}
+
+void FlickableListWidget::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    // A finger on the list owns it: the wheel neither scrolls it nor disturbs the drag or the hold.
+    if (!Flickable::isEnabled() || isTouched() || m_loading || m_rowCount <= 0 || m_rowHeight <= 0)
+        return;
+    stopMotion();
+    const int change = m_wheel.offsetChange(event, m_vertical ? Qt::Vertical : Qt::Horizontal, m_rowHeight);
+    if (change != 0)
+        scrollTo(m_offset + change);
+}
+
+void FlickableListWidget::scrollTo(int offset)
+{
+    setScrollOffset(m_vertical ? QPoint(0, offset) : QPoint(offset, 0));
+    // The next drag starts from here.
+    setOffset(scrollOffset());
 }
 
 void FlickableListWidget::resizeEvent(QResizeEvent *event)

@@ -2,6 +2,7 @@
 
 #include "flickable.h"
 #include "istatefulwidget.h"
+#include "wheeldelta.h"
 
 #include <QBasicTimer>
 #include <QPoint>
@@ -11,8 +12,8 @@
 class FlickableListState;
 class IItemDelegate;
 
-// A list of equally high rows painted by a delegate, scrolled by finger. A tap becomes simpleClicked, a
-// finger held still for a second (when holds are enabled) becomes holdedClick.
+// A list of equally high rows painted by a delegate, scrolled by finger or wheel. A tap becomes
+// simpleClicked, a finger held still for a second (when holds are enabled) becomes holdedClick.
 class FlickableListWidget : public QWidget, public Flickable, public IStatefulWidget
 {
     Q_OBJECT
@@ -64,6 +65,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
@@ -72,6 +74,9 @@ protected:
     void clampOffset();
 
 private:
+    // Scrolls as a drag would, clamped to the ends.
+    void scrollTo(int offset);
+
     bool m_vertical = true;
     bool m_holdEnabled = false;
     int m_offset = 0;
@@ -89,4 +94,5 @@ private:
     bool m_messageHidden = false;
     IItemDelegate *m_delegate = nullptr;
     FlickableListState *m_state = nullptr;
+    WheelDelta m_wheel;
 };

@@ -1,6 +1,7 @@
 #include "flickcharm.h"
 
 #include "flickable.h"
+#include "wheeldelta.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 struct FlickCharmRecord
 {
@@ -19,6 +21,7 @@ struct FlickCharmRecord
     QPoint dragPosition;
     QPoint speed;
     QList<const QEvent *> ignored;
+    WheelDelta wheel;
 };
 
 namespace {
@@ -87,6 +90,9 @@ bool FlickCharm::eventFilter(QObject *object, QEvent *event)
     if (!object->isWidgetType())
         return false;
     const QEvent::Type type = event->type();
+    if (type == QEvent::Wheel)
+        return handleWheel(m_records.value(static_cast<QWidget *>(object)),
+                           static_cast<QWheelEvent *>(event));
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
@@ -167,6 +173,31 @@ bool FlickCharm::eventFilter(QObject *object, QEvent *event)
         break;
     }
     return consumed;
+}
+
+bool FlickCharm::handleWheel(FlickCharmRecord *record, QWheelEvent *event)
+{
+    // Ctrl and the wheel zoom the text, as the text view does by itself.
+    if (!record || event->modifiers() != Qt::NoModifier)
+        return false;
+    switch (record->state) {
+    case Flickable::Pressed:
+    case Flickable::ManualScroll:
+    case Flickable::Stop:
+        // A finger is on the text: it alone moves it.
+        return true;
+    case Flickable::AutoScroll:
+        record->state = Flickable::Steady;
+        record->speed = QPoint(0, 0);
+        break;
+    case Flickable::Steady:
+        break;
+    }
+    const int line = record->area->fontMetrics().lineSpacing();
+    const int change = record->wheel.offsetChange(event, Qt::Vertical, line);
+    if (change != 0)
+        setScrollOffset(record->area, scrollOffset(record->area) + QPoint(0, change));
+    return true;
 }
 
 void FlickCharm::timerEvent(QTimerEvent *event)

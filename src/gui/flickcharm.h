@@ -4,11 +4,12 @@
 #include <QHash>
 #include <QObject>
 
+class QWheelEvent;
 class QWidget;
 struct FlickCharmRecord;
 
 // Kinetic finger scrolling for scroll areas (the article view): an event filter on the viewport that turns
-// drags into scrolling and coasts after a fling.
+// drags into scrolling and coasts after a fling. The wheel scrolls too, and stops a coast.
 class FlickCharm final : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    bool handleWheel(FlickCharmRecord *record, QWheelEvent *event);
+
     QHash<QWidget *, FlickCharmRecord *> m_records;
     QBasicTimer m_ticker;
 };

@@ -2,6 +2,7 @@
 #include "flickablelistwidget.h"
 #include "iitemdelegate.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -54,9 +55,14 @@ private Q_SLOTS:
     void keysDoNotClamp();
     void stateRestoreClampsAtNextUpdate();
     void paintsOnlyVisibleRows();
+    void wheelScrolls_data();
+    void wheelScrolls();
+    void wheelStopsACoast();
+    void wheelLeavesTheFingerAlone();
 
 private:
     void drag(const QList<QPoint> &points, int pauseBeforeLast = 0);
+    void wheel(const QPoint &angle, const QPoint &pixels = QPoint(), Qt::MouseButtons buttons = Qt::NoButton);
 
     RowsDelegate *m_delegate = nullptr;
     RecordingList *m_list = nullptr;
@@ -87,6 +93,14 @@ void TestFlickableListWidget::drag(const QList<QPoint> &points, int pauseBeforeL
         QTest::mouseMove(m_list, points.at(i));
     }
     QTest::mouseRelease(m_list, Qt::LeftButton, {}, points.last());
+}
+
+void TestFlickableListWidget::wheel(const QPoint &angle, const QPoint &pixels, Qt::MouseButtons buttons)
+{
+    const QPointF at(50, 100);
+    QWheelEvent event(at, m_list->mapToGlobal(at), pixels, angle, buttons, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(m_list, &event);
 }
 
 void TestFlickableListWidget::tapGivesOneClickPair_data()
@@ -228,6 +242,102 @@ void TestFlickableListWidget::paintsOnlyVisibleRows()
     m_list->repaint();
     // Rows 20 to 27: the six that fit, the partial one at the top and one more.
     QCOMPARE(m_delegate->painted, (QList<int>{20, 21, 22, 23, 24, 25, 26, 27}));
+}
+
+void TestFlickableListWidget::wheelScrolls_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QPoint>("angle");
+    QTest::addColumn<QPoint>("pixels");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<int>("expected");
+
+    const int end = 100 * 50 - 300;
+    // Three rows of 50 pixels a notch; a notch is 120.
+    QTest::newRow("notch down") << false << 0 << QPoint(0, -120) << QPoint() << 1 << 150;
+    QTest::newRow("notch up") << false << 1000 << QPoint(0, 120) << QPoint() << 1 << 850;
+    QTest::newRow("up at the top") << false << 0 << QPoint(0, 120) << QPoint() << 1 << 0;
+    QTest::newRow("down at the end") << false << end - 10 << QPoint(0, -120) << QPoint() << 1 << end;
+    QTest::newRow("eighths of a notch add up") << false << 0 << QPoint(0, -15) << QPoint() << 8 << 150;
+    QTest::newRow("touchpad pixels") << false << 100 << QPoint(0, -24) << QPoint(0, -37) << 1 << 137;
+    QTest::newRow("sideways on a vertical list") << false << 0 << QPoint(-120, 0) << QPoint() << 1 << 0;
+    QTest::newRow("vertical wheel on a horizontal list")
+        << true << 0 << QPoint(0, -120) << QPoint() << 1 << 150;
+}
+
+void TestFlickableListWidget::wheelScrolls()
+{
+    QFETCH(bool, horizontal);
+    QFETCH(int, start);
+    QFETCH(QPoint, angle);
+    QFETCH(QPoint, pixels);
+    QFETCH(int, events);
+    QFETCH(int, expected);
+    QApplication::setWheelScrollLines(3);
+    if (horizontal) {
+        m_list->setHorizontal();
+        m_list->resize(300, 200);
+    }
+    m_list->setScrollOffset(horizontal ? QPoint(start, 0) : QPoint(0, start));
+    QCOMPARE(m_list->offset(), start);
+
+    for (int i = 0; i < events; ++i)
+        wheel(angle, pixels);
+    QCOMPARE(m_list->offset(), expected);
+    QCOMPARE(m_list->state(), Flickable::Steady);
+    // The next drag starts from where the wheel left the list.
+    if (!horizontal) {
+        drag({QPoint(50, 200), QPoint(50, 180), QPoint(50, 160)});
+        QCOMPARE(m_list->offset(), qMin(expected + 20, m_list->maxOffset()));
+    }
+}
+
+void TestFlickableListWidget::wheelStopsACoast()
+{
+    QApplication::setWheelScrollLines(3);
+    drag({QPoint(50, 250), QPoint(50, 230), QPoint(50, 30)}, Flickable::SampleInterval + 20);
+    QCOMPARE(m_list->state(), Flickable::AutoScroll);
+    const int before = m_list->offset();
+
+    wheel(QPoint(0, -120));
+    QCOMPARE(m_list->state(), Flickable::Steady);
+    QVERIFY(!m_list->isTicking());
+    QCOMPARE(m_list->offset(), before + 150);
+    QTest::qWait(100); // the coast must not go on
+    QCOMPARE(m_list->offset(), before + 150);
+}
+
+void TestFlickableListWidget::wheelLeavesTheFingerAlone()
+{
+    m_list->setHoldEnabled(true);
+    QSignalSpy held(m_list, &FlickableListWidget::holdedClick);
+    QSignalSpy clicked(m_list, qOverload<uint>(&FlickableListWidget::simpleClicked));
+
+    // During a hold's timer: the hold still comes, for the row under the finger.
+    QTest::mousePress(m_list, Qt::LeftButton, {}, QPoint(40, 160));
+    wheel(QPoint(0, -120), QPoint(), Qt::LeftButton);
+    QCOMPARE(m_list->offset(), 0);
+    QCOMPARE(m_list->state(), Flickable::Pressed);
+    QVERIFY(held.wait(3000));
+    QCOMPARE(held.first().at(0).toUInt(), 3u);
+    QTest::mouseRelease(m_list, Qt::LeftButton, {}, QPoint(40, 160));
+    QCoreApplication::processEvents(); // the lift's replayed tap, which the hold swallows
+
+    // During a drag: the list follows the finger only.
+    QTest::mousePress(m_list, Qt::LeftButton, {}, QPoint(50, 200));
+    QTest::mouseMove(m_list, QPoint(50, 180));
+    QTest::mouseMove(m_list, QPoint(50, 150));
+    QCOMPARE(m_list->offset(), 30);
+    wheel(QPoint(0, -120), QPoint(), Qt::LeftButton);
+    QCOMPARE(m_list->offset(), 30);
+    QCOMPARE(m_list->state(), Flickable::ManualScroll);
+    QTest::mouseMove(m_list, QPoint(50, 140));
+    QCOMPARE(m_list->offset(), 40);
+    QTest::mouseRelease(m_list, Qt::LeftButton, {}, QPoint(50, 140));
+    QTest::qWait(100); // neither gesture turns into a click
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(held.count(), 1);
 }
 
 QTEST_MAIN(TestFlickableListWidget)
