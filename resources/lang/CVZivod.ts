@@ -96,6 +96,64 @@
     </message>
 </context>
 <context>
+    <name>KeyMap</name>
+    <message>
+        <source>keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>key_tabs</source>
+        <translation>Show the tab at that place of the tab bar</translation>
+    </message>
+    <message>
+        <source>key_rows</source>
+        <translation>Move through the rows of a list</translation>
+    </message>
+    <message>
+        <source>key_pages</source>
+        <translation>Move by a screenful, or to the first or the last row</translation>
+    </message>
+    <message>
+        <source>key_open</source>
+        <translation>Open the selected row</translation>
+    </message>
+    <message>
+        <source>key_row_menu</source>
+        <translation>Open the selected row&apos;s menu</translation>
+    </message>
+    <message>
+        <source>key_menu</source>
+        <translation>Open the screen&apos;s menu; Up, Down and Enter choose, Esc closes it</translation>
+    </message>
+    <message>
+        <source>key_back</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>key_refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>key_search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>key_focus</source>
+        <translation>Move between the fields and buttons</translation>
+    </message>
+    <message>
+        <source>key_quit</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>StatusAccessible</name>
+    <message>
+        <source>local_restriction</source>
+        <translation>Local restriction</translation>
+    </message>
+</context>
+<context>
     <name>LoginVC</name>
     <message>
         <source>loginpassword_missing</source>

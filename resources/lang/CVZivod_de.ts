@@ -96,6 +96,64 @@
     </message>
 </context>
 <context>
+    <name>KeyMap</name>
+    <message>
+        <source>keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>key_tabs</source>
+        <translation>Den Reiter an dieser Stelle der Reiterleiste zeigen</translation>
+    </message>
+    <message>
+        <source>key_rows</source>
+        <translation>Durch die Zeilen einer Liste gehen</translation>
+    </message>
+    <message>
+        <source>key_pages</source>
+        <translation>Um eine Bildschirmseite blättern, zur ersten oder zur letzten Zeile</translation>
+    </message>
+    <message>
+        <source>key_open</source>
+        <translation>Die gewählte Zeile öffnen</translation>
+    </message>
+    <message>
+        <source>key_row_menu</source>
+        <translation>Das Menü der gewählten Zeile öffnen</translation>
+    </message>
+    <message>
+        <source>key_menu</source>
+        <translation>Das Menü des Bildschirms öffnen; Auf, Ab und Eingabe wählen, Esc schließt es</translation>
+    </message>
+    <message>
+        <source>key_back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>key_refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>key_search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>key_focus</source>
+        <translation>Zwischen den Feldern und Knöpfen wechseln</translation>
+    </message>
+    <message>
+        <source>key_quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>StatusAccessible</name>
+    <message>
+        <source>local_restriction</source>
+        <translation>Örtliche Einschränkung</translation>
+    </message>
+</context>
+<context>
     <name>LoginVC</name>
     <message>
         <source>loginpassword_missing</source>

@@ -96,6 +96,64 @@
     </message>
 </context>
 <context>
+    <name>KeyMap</name>
+    <message>
+        <source>keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>key_tabs</source>
+        <translation>Afficher l&apos;onglet à cette place de la barre d&apos;onglets</translation>
+    </message>
+    <message>
+        <source>key_rows</source>
+        <translation>Parcourir les lignes d&apos;une liste</translation>
+    </message>
+    <message>
+        <source>key_pages</source>
+        <translation>Avancer d&apos;un écran, ou aller à la première ou à la dernière ligne</translation>
+    </message>
+    <message>
+        <source>key_open</source>
+        <translation>Ouvrir la ligne choisie</translation>
+    </message>
+    <message>
+        <source>key_row_menu</source>
+        <translation>Ouvrir le menu de la ligne choisie</translation>
+    </message>
+    <message>
+        <source>key_menu</source>
+        <translation>Ouvrir le menu de l&apos;écran ; Haut, Bas et Entrée choisissent, Échap le ferme</translation>
+    </message>
+    <message>
+        <source>key_back</source>
+        <translation>Revenir en arrière</translation>
+    </message>
+    <message>
+        <source>key_refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>key_search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>key_focus</source>
+        <translation>Passer d&apos;un champ ou d&apos;un bouton à l&apos;autre</translation>
+    </message>
+    <message>
+        <source>key_quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>StatusAccessible</name>
+    <message>
+        <source>local_restriction</source>
+        <translation>Restriction locale</translation>
+    </message>
+</context>
+<context>
     <name>LoginVC</name>
     <message>
         <source>loginpassword_missing</source>

@@ -1,5 +1,6 @@
 #include "cvwidget.h"
 
+#include "keyboardnavigator.h"
 #include "networkcontroller.h"
 #include "refreshthread.h"
 #include "settings.h"
@@ -11,7 +12,7 @@
 CVWidget::CVWidget(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::CVMainWindow>())
 {
     m_ui->setupUi(this);
-    setStyleSheet(windowStyleSheet());
+    setStyleSheet(windowStyleSheet() + QLatin1Char('\n') + KeyboardNavigator::focusStyleSheet());
 }
 
 CVWidget::~CVWidget() = default;

@@ -3,6 +3,7 @@
 #include "confirmdialog.h"
 #include "guicontroller.h"
 #include "menudialog.h"
+#include "menulistwidget.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -62,6 +63,31 @@ void CentralWidget::layoutButtons()
     const int half = width() / 2;
     m_leftButton->setGeometry(0, height() - h, half, h);
     m_rightButton->setGeometry(half, height() - h, half, h);
+}
+
+QAbstractButton *CentralWidget::goBackButton() const
+{
+    return findChild<QAbstractButton *>(QStringLiteral("BackButton"));
+}
+
+bool CentralWidget::refreshFromKeys()
+{
+    auto *button = findChild<QAbstractButton *>(QStringLiteral("RefreshButton"));
+    if (button && !button->isHidden()) {
+        // A disabled button means a refresh is under way, and the key waits for it as a finger does.
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+    MenuListWidget *menu = m_menuDialog->menuList();
+    for (int row = 0; menu && row < menu->rowCount(); ++row) {
+        const Menu *entry = menu->entry(uint(row));
+        if (entry && entry->action() == MenuListWidget::Refresh) {
+            menu->handleMenuClick(uint(row));
+            return true;
+        }
+    }
+    return false;
 }
 
 void CentralWidget::handleMenuButton()

@@ -4,6 +4,7 @@
 
 class ConfirmDialog;
 class MenuDialog;
+class QAbstractButton;
 class QPushButton;
 
 // Base class of every screen: the background, the screen menu, the confirmation dialog and, for screens that
@@ -24,6 +25,11 @@ public:
     virtual int getHeight() const;
     virtual void refresh();
     virtual void layoutButtons();
+
+    // The button that leaves the screen backwards, which the back keys press; none on a tab's first screen.
+    virtual QAbstractButton *goBackButton() const;
+    // Refreshes as the screen's Refresh button or menu entry does; false when the screen has neither.
+    virtual bool refreshFromKeys();
 
     MenuDialog *menuDialog() const { return m_menuDialog; }
     ConfirmDialog *confirmDialog() const { return m_confirmDialog; }

@@ -1,5 +1,7 @@
 #include "confirmdialog.h"
 
+#include "keyboardnavigator.h"
+
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,7 +32,7 @@ ConfirmDialog::ConfirmDialog(QWidget *parent) : QDialog(parent, Qt::Popup | Qt::
     setAutoFillBackground(true);
     setModal(true);
     setWindowTitle(tr("Dialog"));
-    setStyleSheet(QString::fromLatin1(DialogStyle));
+    setStyleSheet(QString::fromLatin1(DialogStyle) + KeyboardNavigator::focusStyleSheet());
 
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
@@ -50,6 +52,8 @@ ConfirmDialog::ConfirmDialog(QWidget *parent) : QDialog(parent, Qt::Popup | Qt::
     horizontalLayout->addWidget(m_cancelButton);
     verticalLayout->addLayout(horizontalLayout);
 
+    // Enter answers Ok, Escape Cancel.
+    m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -59,6 +63,7 @@ ConfirmDialog::~ConfirmDialog() = default;
 void ConfirmDialog::setText(const QString &text)
 {
     m_textEdit->setPlainText(text);
+    setAccessibleName(text);
 }
 
 QString ConfirmDialog::text() const

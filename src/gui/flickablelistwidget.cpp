@@ -1,8 +1,12 @@
 #include "flickablelistwidget.h"
 
+#include "accessiblefactory.h"
+#include "flickablelistaccessible.h"
 #include "flickableliststate.h"
+#include "focusframe.h"
 #include "guicontroller.h"
 #include "iitemdelegate.h"
+#include "keyboardnavigator.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,15 +14,59 @@
 #include <QTimerEvent>
 #include <QWheelEvent>
 
+namespace {
+
+enum class KeyAction { None, Previous, Next, PageUp, PageDown, First, Last, Activate, RowMenu };
+
+KeyAction keyAction(const QKeyEvent *event, bool vertical)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)
+        return KeyAction::RowMenu;
+    if (modifiers != Qt::NoModifier)
+        return KeyAction::None;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return vertical ? KeyAction::Previous : KeyAction::None;
+    case Qt::Key_Down:
+        return vertical ? KeyAction::Next : KeyAction::None;
+    case Qt::Key_Left:
+        return vertical ? KeyAction::None : KeyAction::Previous;
+    case Qt::Key_Right:
+        return vertical ? KeyAction::None : KeyAction::Next;
+    case Qt::Key_PageUp:
+        return KeyAction::PageUp;
+    case Qt::Key_PageDown:
+        return KeyAction::PageDown;
+    case Qt::Key_Home:
+        return KeyAction::First;
+    case Qt::Key_End:
+        return KeyAction::Last;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyAction::Activate;
+    case Qt::Key_Menu:
+        return KeyAction::RowMenu;
+    default:
+        return KeyAction::None;
+    }
+}
+
+} // namespace
+
 FlickableListWidget::FlickableListWidget(QWidget *parent) : QWidget(parent)
 {
-    setFocusPolicy(Qt::ClickFocus);
+    AccessibleFactory::install();
+    // Clicks and the Tab key both reach a list.
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAcceptMouseClick(this);
 }
 
 FlickableListWidget::~FlickableListWidget()
 {
+    if (m_accessible)
+        m_accessible->listDestroyed();
     delete m_state;
 }
 
@@ -37,8 +85,11 @@ void FlickableListWidget::updateList()
         m_rowCount = m_delegate->count();
     }
     clampOffset();
+    if (m_currentRow >= m_rowCount)
+        m_currentRow = m_rowCount - 1;
     GUIController::instance()->refreshStatusWidget();
     update();
+    notifyAccessibleChange();
 }
 
 void FlickableListWidget::setLoading()
@@ -119,6 +170,112 @@ int FlickableListWidget::maxOffset() const
     return qMax(0, m_rowCount * m_rowHeight - extent());
 }
 
+QRect FlickableListWidget::rowRect(int row) const
+{
+    const int start = row * m_rowHeight - m_offset;
+    return m_vertical ? QRect(0, start, width(), m_rowHeight) : QRect(start, 0, m_rowHeight, height());
+}
+
+QString FlickableListWidget::rowText(int row) const
+{
+    if (!m_delegate || row < 0 || row >= m_rowCount)
+        return QString();
+    return m_delegate->accessibleText(uint(row));
+}
+
+void FlickableListWidget::setCurrentRow(int row)
+{
+    if (m_rowCount <= 0)
+        return;
+    row = qBound(0, row, m_rowCount - 1);
+    const bool changed = row != m_currentRow;
+    m_currentRow = row;
+    scrollToRow(row);
+    update();
+    if (changed && m_accessible && hasFocus())
+        m_accessible->currentRowChanged();
+}
+
+void FlickableListWidget::setKeyboardFocusShown(bool shown)
+{
+    if (shown == m_keyboardFocusShown)
+        return;
+    m_keyboardFocusShown = shown;
+    update();
+}
+
+void FlickableListWidget::setAccessibleRoles(QAccessible::Role list, QAccessible::Role row)
+{
+    m_listRole = list;
+    m_rowRole = row;
+}
+
+bool FlickableListWidget::activateRow(int row)
+{
+    if (m_loading || row < 0 || row >= m_rowCount)
+        return false;
+    const QRect rect = rowRect(row);
+    Q_EMIT simpleClicked(uint(row));
+    Q_EMIT simpleClicked(uint(row), rect.center(), rect.width());
+    return true;
+}
+
+bool FlickableListWidget::openRowMenu(int row)
+{
+    if (!m_holdEnabled || m_loading || row < 0 || row >= m_rowCount)
+        return false;
+    Q_EMIT holdedClick(uint(row), rowRect(row).intersected(rect()).center());
+    return true;
+}
+
+int FlickableListWidget::markedRow() const
+{
+    for (int row = 0; m_delegate && row < m_rowCount; ++row) {
+        if (m_delegate->isMarked(uint(row)))
+            return row;
+    }
+    return -1;
+}
+
+int FlickableListWidget::initialRow() const
+{
+    const int marked = markedRow();
+    if (marked >= 0)
+        return marked;
+    return m_rowHeight > 0 ? (qMax(0, m_offset) + m_rowHeight - 1) / m_rowHeight : 0;
+}
+
+void FlickableListWidget::scrollToRow(int row)
+{
+    stopMotion();
+    const int top = row * m_rowHeight;
+    int target = m_offset;
+    if (top < m_offset)
+        target = top;
+    else if (top + m_rowHeight > m_offset + extent())
+        target = top + m_rowHeight - extent();
+    if (target != m_offset)
+        scrollTo(target);
+}
+
+void FlickableListWidget::scrollTo(int offset)
+{
+    setScrollOffset(m_vertical ? QPoint(0, offset) : QPoint(offset, 0));
+    // The next drag starts from here.
+    setOffset(scrollOffset());
+}
+
+bool FlickableListWidget::isRowSelected(int row) const
+{
+    return row == m_highlightedRow || (row == m_currentRow && m_keyboardFocusShown && hasFocus());
+}
+
+void FlickableListWidget::notifyAccessibleChange()
+{
+    if (m_accessible)
+        m_accessible->listChanged();
+}
+
 int FlickableListWidget::extent() const
 {
     return m_vertical ? height() : width();
@@ -156,21 +313,25 @@ void FlickableListWidget::paintEvent(QPaintEvent *)
             else
                 m_rowRect.setCoords(y, 0, y + m_rowHeight - 1, height() - 1);
             m_delegate->paint(&painter, m_rowRect, uint(i),
-                              i == m_highlightedRow ? QStyle::State_Selected : QStyle::State_Active);
+                              isRowSelected(i) ? QStyle::State_Selected : QStyle::State_Active);
             y += m_rowHeight;
         }
-        return;
+    } else if (!m_messageHidden) {
+        const QString text = m_loading ? tr("loading") : tr("list_is_empty");
+        const QRect area(QPoint(20, height() / 2 - 50), QPoint(width() - 21, height() / 2 - 1));
+        painter.setPen(Qt::black);
+        painter.drawText(area, Qt::AlignCenter, text);
     }
-    if (m_messageHidden)
-        return;
-    const QString text = m_loading ? tr("loading") : tr("list_is_empty");
-    const QRect area(QPoint(20, height() / 2 - 50), QPoint(width() - 21, height() / 2 - 1));
-    painter.setPen(Qt::black);
-    painter.drawText(area, Qt::AlignCenter, text);
+    if (m_keyboardFocusShown && hasFocus())
+        paintFocusFrame(&painter, m_currentRow >= 0 && m_currentRow < m_rowCount && !m_loading
+                                      ? rowRect(m_currentRow).intersected(rect())
+                                      : rect());
 }
 
 void FlickableListWidget::mousePressEvent(QMouseEvent *event)
 {
+    KeyboardNavigator::setKeyboardInUse(false);
+    setKeyboardFocusShown(false);
     if (m_rowCount <= 0)
         return;
     if (m_swallowNextPress) {
@@ -235,14 +396,66 @@ void FlickableListWidget::mouseReleaseEvent(QMouseEvent *event)
 
 void FlickableListWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) {
+    const KeyAction action = keyAction(event, m_vertical);
+    if (action == KeyAction::None) {
         QWidget::keyPressEvent(event);
         return;
     }
-    // Keys move freely, past the end too; the next drag or update brings the list back into range.
-    m_offset += event->key() == Qt::Key_Down ? KeyStep : -KeyStep;
-    setOffset(scrollOffset());
     event->accept();
+    KeyboardNavigator::setKeyboardInUse(true);
+    // Nothing to act on yet, or a finger is on the list.
+    if (m_loading || m_rowCount <= 0 || isTouched())
+        return;
+    setKeyboardFocusShown(true);
+    const int page = qMax(1, extent() / qMax(1, m_rowHeight));
+    const int current = m_currentRow;
+    switch (action) {
+    case KeyAction::Previous:
+    case KeyAction::Next:
+    case KeyAction::PageUp:
+    case KeyAction::PageDown:
+        if (current < 0) {
+            setCurrentRow(initialRow());
+            break;
+        }
+        if (action == KeyAction::Previous)
+            setCurrentRow(current - 1);
+        else if (action == KeyAction::Next)
+            setCurrentRow(current + 1);
+        else
+            setCurrentRow(action == KeyAction::PageUp ? current - page : current + page);
+        break;
+    case KeyAction::First:
+        setCurrentRow(0);
+        break;
+    case KeyAction::Last:
+        setCurrentRow(m_rowCount - 1);
+        break;
+    case KeyAction::Activate:
+        // A held Enter opens one screen, not one per repeat.
+        if (!event->isAutoRepeat())
+            activateRow(current);
+        break;
+    case KeyAction::RowMenu:
+        if (!event->isAutoRepeat())
+            openRowMenu(current);
+        break;
+    case KeyAction::None:
+        break;
+    }
+}
+
+void FlickableListWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // Focus that came with the keyboard shows; focus that came with a tap stays out of sight.
+    setKeyboardFocusShown(event->reason() != Qt::MouseFocusReason && KeyboardNavigator::isKeyboardInUse());
+    update();
+}
+
+void FlickableListWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
     update();
 }
 
@@ -256,13 +469,6 @@ void FlickableListWidget::wheelEvent(QWheelEvent *event)
     const int change = m_wheel.offsetChange(event, m_vertical ? Qt::Vertical : Qt::Horizontal, m_rowHeight);
     if (change != 0)
         scrollTo(m_offset + change);
-}
-
-void FlickableListWidget::scrollTo(int offset)
-{
-    setScrollOffset(m_vertical ? QPoint(0, offset) : QPoint(offset, 0));
-    // The next drag starts from here.
-    setOffset(scrollOffset());
 }
 
 void FlickableListWidget::resizeEvent(QResizeEvent *event)

@@ -4,16 +4,19 @@
 #include "istatefulwidget.h"
 #include "wheeldelta.h"
 
+#include <QAccessible>
 #include <QBasicTimer>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
 
+class FlickableListAccessible;
 class FlickableListState;
 class IItemDelegate;
 
-// A list of equally high rows painted by a delegate, scrolled by finger or wheel. A tap becomes
-// simpleClicked, a finger held still for a second (when holds are enabled) becomes holdedClick.
+// A list of equally high rows painted by a delegate, scrolled by finger, wheel or keys. A tap becomes
+// simpleClicked, a finger held still for a second (when holds are enabled) becomes holdedClick. The keyboard
+// moves a current row, opens it with Enter as a tap would and its menu with the Menu key as a hold would.
 class FlickableListWidget : public QWidget, public Flickable, public IStatefulWidget
 {
     Q_OBJECT
@@ -22,7 +25,6 @@ class FlickableListWidget : public QWidget, public Flickable, public IStatefulWi
 public:
     static constexpr int HoldTime = 1000;
     static constexpr int HoldWobble = 9;
-    static constexpr int KeyStep = 20;
 
     explicit FlickableListWidget(QWidget *parent = nullptr);
     ~FlickableListWidget() override;
@@ -36,6 +38,7 @@ public:
     bool isLoading() const { return m_loading; }
     void setMessageHidden(bool hidden);
     void setHoldEnabled(bool enabled);
+    bool isHoldEnabled() const { return m_holdEnabled; }
     void setHorizontal();
     bool isVertical() const { return m_vertical; }
 
@@ -52,6 +55,26 @@ public:
     int highlightedRow() const { return m_highlightedRow; }
     // The largest offset that still fills the widget.
     int maxOffset() const;
+    // A row's rectangle in the widget, inside or outside its visible part.
+    QRect rowRect(int row) const;
+    // What a screen reader says for a row.
+    QString rowText(int row) const;
+    // The first row that is the current choice (current tab, chosen option); -1 when none is.
+    int markedRow() const;
+
+    // The row the keyboard acts on; -1 before the first key. Moving it scrolls the row into view.
+    int currentRow() const { return m_currentRow; }
+    void setCurrentRow(int row);
+    // Shows the current row and the focus as a keyboard user needs them; a tap hides them again.
+    void setKeyboardFocusShown(bool shown);
+    bool isKeyboardFocusShown() const { return m_keyboardFocusShown; }
+    // What a screen reader calls the list and its rows (a list of items unless set otherwise).
+    void setAccessibleRoles(QAccessible::Role list, QAccessible::Role row);
+    QAccessible::Role accessibleListRole() const { return m_listRole; }
+    QAccessible::Role accessibleRowRole() const { return m_rowRole; }
+    // The row's tap and hold, as the keys and screen readers give them; false when there is nothing to do.
+    bool activateRow(int row);
+    bool openRowMenu(int row);
 
 Q_SIGNALS:
     void simpleClicked(uint index);
@@ -66,16 +89,26 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
     int extent() const;
     int rowAt(const QPoint &position) const;
     void clampOffset();
+    // Tells a screen reader that the rows or their marks changed.
+    void notifyAccessibleChange();
 
 private:
+    friend class FlickableListAccessible;
+
+    // The row a first key selects: the marked one (current tab, chosen option), else the first one in view.
+    int initialRow() const;
+    void scrollToRow(int row);
     // Scrolls as a drag would, clamped to the ends.
     void scrollTo(int offset);
+    bool isRowSelected(int row) const;
 
     bool m_vertical = true;
     bool m_holdEnabled = false;
@@ -85,6 +118,8 @@ private:
     int m_highlightedRow = -1;
     int m_pressedRow = -1;
     int m_releasedRow = -1;
+    int m_currentRow = -1;
+    bool m_keyboardFocusShown = false;
     bool m_swallowNextPress = false;
     QPoint m_holdPressPosition;
     QPoint m_holdLastPosition;
@@ -95,4 +130,7 @@ private:
     IItemDelegate *m_delegate = nullptr;
     FlickableListState *m_state = nullptr;
     WheelDelta m_wheel;
+    FlickableListAccessible *m_accessible = nullptr;
+    QAccessible::Role m_listRole = QAccessible::List;
+    QAccessible::Role m_rowRole = QAccessible::ListItem;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
+#include <QStringList>
 #include <QStyle>
 
 class QPainter;
@@ -15,4 +17,23 @@ public:
     // Pixels per row; the width of one entry for a horizontal list.
     virtual int rowHeight() const = 0;
     virtual int count() const = 0;
+    // What a sighted user reads in the row, for a screen reader; empty outside the list.
+    virtual QString accessibleText(uint index) const
+    {
+        Q_UNUSED(index)
+        return QString();
+    }
+    // Whether the row is the current choice: the current tab, a marked menu entry, the chosen option.
+    virtual bool isMarked(uint index) const
+    {
+        Q_UNUSED(index)
+        return false;
+    }
+
+    // The texts of a row as a screen reader says them: the non-empty ones, one after the other.
+    static QString spokenText(QStringList parts)
+    {
+        parts.removeAll(QString());
+        return parts.join(QStringLiteral(", "));
+    }
 };

@@ -58,7 +58,38 @@ public:
         return m_list->size();
     }
 
+    QString accessibleText(uint index) const override
+    {
+        QMutexLocker locker(m_list);
+        const T *item = itemAt(index);
+        return item ? itemText(*item) : QString();
+    }
+
+    bool isMarked(uint index) const override
+    {
+        QMutexLocker locker(m_list);
+        const T *item = itemAt(index);
+        return item && itemMarked(*item);
+    }
+
 protected:
+    // The row's item for the screen reader's questions; the caller holds the list's lock.
+    const T *itemAt(uint index) const
+    {
+        return m_list && index < uint(m_list->size()) ? m_list->data(int(index)) : nullptr;
+    }
+    // What the row says to a screen reader, and whether it is the current choice; run with the list locked.
+    virtual QString itemText(const T &item) const
+    {
+        Q_UNUSED(item)
+        return QString();
+    }
+    virtual bool itemMarked(const T &item) const
+    {
+        Q_UNUSED(item)
+        return false;
+    }
+
     // Draws the cells of m_item into m_row; runs with the list locked.
     virtual void paintItem() {}
 

@@ -1,12 +1,36 @@
 #include "mainwidget.h"
 
+#include "flickablelistwidget.h"
 #include "headerwidget.h"
+#include "keyboardnavigator.h"
 #include "statuswidget.h"
 #include "tabmenuwidget.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+bool isTextEntry(const QWidget *widget)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return !line->isReadOnly();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
+        return !text->isReadOnly();
+    return false;
+}
+
+} // namespace
+
 MainWidget::MainWidget(QWidget *parent)
     : QWidget(parent), m_header(new HeaderWidget(this)), m_tabMenu(new TabMenuWidget(this)),
-      m_status(new StatusWidget(this))
+      m_status(new StatusWidget(this)), m_navigator(new KeyboardNavigator(this))
 {
     setObjectName(QStringLiteral("MainWidget"));
     m_header->hide();
@@ -20,6 +44,9 @@ MainWidget::~MainWidget() = default;
 void MainWidget::setWidget(QWidget *screen, WidgetEnum id, bool fullScreen)
 {
     m_headerShown = m_tabMenuAllowed = m_statusShown = !fullScreen;
+    QWidget *focus = QApplication::focusWidget();
+    const bool focusLeaves =
+        !focus || focus->window() != window() || (m_widget && m_widget->isAncestorOf(focus));
     if (m_widget && m_widget != screen) {
         m_widget->hide();
         m_widget->deleteLater();
@@ -30,6 +57,56 @@ void MainWidget::setWidget(QWidget *screen, WidgetEnum id, bool fullScreen)
     m_widget = screen;
     m_widgetType = id;
     layoutFrame();
+    if (focusLeaves && screen)
+        focusScreen(screen);
+}
+
+void MainWidget::focusScreen(QWidget *screen)
+{
+    // Under a finger only a list takes the focus, which shows nothing; a text field would call up the
+    // on-screen keyboard.
+    const bool keyboard = KeyboardNavigator::isKeyboardInUse();
+    const QList<QWidget *> chain = focusChain();
+    for (QWidget *widget : chain) {
+        if (!screen->isAncestorOf(widget))
+            continue;
+        if (qobject_cast<FlickableListWidget *>(widget) || (keyboard && !isTextEntry(widget))) {
+            widget->setFocus(keyboard ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+QList<QWidget *> MainWidget::focusChain() const
+{
+    QList<QWidget *> chain;
+    const QList<QWidget *> descendants = findChildren<QWidget *>();
+    for (QWidget *widget : descendants) {
+        if (widget->window() != window() || !widget->isVisibleTo(window()) || !widget->isEnabled() ||
+            !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+            continue;
+        chain << widget;
+    }
+    std::stable_sort(chain.begin(), chain.end(), [this](const QWidget *a, const QWidget *b) {
+        const QPoint pa = a->mapTo(this, QPoint(0, 0));
+        const QPoint pb = b->mapTo(this, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return chain;
+}
+
+bool MainWidget::focusNextPrevChild(bool next)
+{
+    const QList<QWidget *> chain = focusChain();
+    if (chain.isEmpty())
+        return false;
+    QWidget *focus = QApplication::focusWidget();
+    qsizetype index = focus ? chain.indexOf(focus) : -1;
+    if (index < 0)
+        index = next ? chain.size() - 1 : 0;
+    const qsizetype target = (index + (next ? 1 : chain.size() - 1)) % chain.size();
+    chain.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void MainWidget::setCurrentTab(int tab)

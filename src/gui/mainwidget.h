@@ -6,10 +6,12 @@
 #include <QWidget>
 
 class HeaderWidget;
+class KeyboardNavigator;
 class StatusWidget;
 class TabMenuWidget;
 
-// The frame: header bar, tab bar, the current screen and the status bar, top to bottom.
+// The frame: header bar, tab bar, the current screen and the status bar, top to bottom. It owns the window's
+// keys, and Tab moves through the tab bar and the screen's fields and buttons in reading order.
 class MainWidget final : public QWidget
 {
     Q_OBJECT
@@ -42,19 +44,26 @@ public:
     HeaderWidget *headerWidget() const { return m_header; }
     TabMenuWidget *tabMenuWidget() const { return m_tabMenu; }
     StatusWidget *statusWidget() const { return m_status; }
+    KeyboardNavigator *keyboardNavigator() const { return m_navigator; }
 
 public Q_SLOTS:
     void handleHeaderClick();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void layoutFrame();
+    // The widgets Tab visits, top to bottom and left to right.
+    QList<QWidget *> focusChain() const;
+    // Puts the focus into a new screen when the old one had it.
+    void focusScreen(QWidget *screen);
 
     HeaderWidget *m_header;
     TabMenuWidget *m_tabMenu;
     StatusWidget *m_status;
+    KeyboardNavigator *m_navigator;
     QPointer<QWidget> m_widget;
     WidgetEnum m_widgetType = INITIAL_WIDGET;
     bool m_headerShown = false;

@@ -22,6 +22,8 @@ public:
 
 protected:
     void paintItem() override;
+    QString itemText(const Menu &item) const override { return item.title(); }
+    bool itemMarked(const Menu &item) const override { return item.marked(); }
     void fillSelected(QPainter *painter, const QRect &row) override;
 
 private:

@@ -3,6 +3,7 @@
 #include "centralwidget.h"
 #include "framedpanel.h"
 #include "guicontroller.h"
+#include "keyboardnavigator.h"
 #include "menulistwidget.h"
 
 MenuDialog::MenuDialog(CentralWidget *screen)
@@ -10,6 +11,8 @@ MenuDialog::MenuDialog(CentralWidget *screen)
 {
     setObjectName(QStringLiteral("MenuDialog"));
     setStyleSheet(QStringLiteral("MenuDialog{\n\tbackground-color: rgb(203, 203, 203);\n}"));
+    // "Menu", as the button that opens it.
+    setAccessibleName(tr("Menu"));
 }
 
 MenuDialog::~MenuDialog()
@@ -83,4 +86,24 @@ void MenuDialog::paintEvent(QPaintEvent *)
 MenuListWidget *MenuDialog::menuList() const
 {
     return m_menuList;
+}
+
+void MenuDialog::selectFirstEntry()
+{
+    if (!m_menuList || m_menuList->rowCount() == 0)
+        return;
+    m_menuList->setFocus(Qt::PopupFocusReason);
+    m_menuList->setKeyboardFocusShown(true);
+    m_menuList->setCurrentRow(0);
+}
+
+void MenuDialog::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_menuList)
+        return;
+    // The entries take the keys (Up, Down, Enter; Escape reaches the popup and closes it).
+    m_menuList->setFocus(Qt::PopupFocusReason);
+    if (KeyboardNavigator::isKeyboardInUse())
+        selectFirstEntry();
 }

@@ -28,6 +28,8 @@ public:
     virtual QRect preferredGeometry() const;
     // Moves the dialog to its place on the screen.
     void place();
+    // Makes the first entry the current one, for a menu opened from the keyboard.
+    void selectFirstEntry();
 
 public Q_SLOTS:
     void handleMenuClick(uint index);
@@ -37,6 +39,7 @@ protected:
     int availableHeight() const;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     CentralWidget *m_screen;

@@ -14,6 +14,7 @@ MenuListWidget::MenuListWidget(CentralWidget *screen, int menuNumber, int listId
     : FlickableListWidget(parent), m_screen(screen), m_menuNumber(menuNumber), m_listId(listId),
       m_list(std::make_unique<List<Menu>>()), m_delegate(std::make_unique<MenuDelegate>(m_list.get()))
 {
+    setAccessibleRoles(QAccessible::PopupMenu, QAccessible::MenuItem);
     setDelegate(m_delegate.get());
 }
 
@@ -56,6 +57,7 @@ void MenuListWidget::markSortEntries()
             menu->setMarked(menu->action() - SortManual == attribute);
     }
     update();
+    notifyAccessibleChange();
 }
 
 const Menu *MenuListWidget::entry(uint index) const
@@ -108,6 +110,7 @@ void MenuListWidget::executeAction(uint index)
             m_list->data(i)->setMarked(false);
         menu->setMarked(true);
         update();
+        notifyAccessibleChange();
         break;
     }
     case ShowHideTabs:

@@ -3,6 +3,7 @@
 #include "centralwidget.h"
 #include "framedpanel.h"
 #include "guicontroller.h"
+#include "keyboardnavigator.h"
 #include "popuplistwidget.h"
 
 #include <QApplication>
@@ -70,4 +71,17 @@ void Popup::paintEvent(QPaintEvent *)
 PopupListWidget *Popup::list() const
 {
     return m_list;
+}
+
+void Popup::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_list || m_list->rowCount() == 0)
+        return;
+    m_list->setFocus(Qt::PopupFocusReason);
+    if (KeyboardNavigator::isKeyboardInUse()) {
+        // The keyboard starts on the current choice.
+        m_list->setKeyboardFocusShown(true);
+        m_list->setCurrentRow(qMax(0, m_list->markedRow()));
+    }
 }

@@ -6,6 +6,7 @@
 #include "market.h"
 #include "networkcontroller.h"
 #include "settings.h"
+#include "statusaccessible.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,6 +53,8 @@ StatusWidget::StatusWidget(QWidget *parent)
     m_infoLabel->setContentsMargins(6, 0, 0, 0);
     layout->addWidget(m_infoLabel);
     connect(m_infoLabel, &ClickableLabel::clicked, this, &StatusWidget::showLocalRestriction);
+    m_infoLabel->setAccessibleName(StatusAccessible::restrictionName());
+    m_infoLabel->setAccessibleDescription(tr("local_restriction_text").remove(QLatin1Char('\\')));
 
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

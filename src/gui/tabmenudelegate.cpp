@@ -25,7 +25,7 @@ int TabMenuDelegate::indexOf(int tab) const
     return int(m_tabs.indexOf(tab));
 }
 
-QString TabMenuDelegate::label(int tab) const
+QString TabMenuDelegate::label(int tab)
 {
     switch (tab) {
     case 1:
@@ -49,6 +49,17 @@ QString TabMenuDelegate::label(int tab) const
     default:
         return QString();
     }
+}
+
+QString TabMenuDelegate::accessibleText(uint index) const
+{
+    return label(tabAt(index));
+}
+
+bool TabMenuDelegate::isMarked(uint index) const
+{
+    const int tab = tabAt(index);
+    return tab != 0 && tab == m_currentTab;
 }
 
 QString TabMenuDelegate::iconPath(int tab, bool current) const

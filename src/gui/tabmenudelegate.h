@@ -16,6 +16,7 @@ class TabMenuDelegate final : public QObject, public IItemDelegate
 
 public:
     static constexpr int TabWidth = 92;
+    static constexpr int SearchTab = 6;
 
     explicit TabMenuDelegate(QObject *parent = nullptr);
     ~TabMenuDelegate() override;
@@ -23,13 +24,15 @@ public:
     void paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &state) override;
     int rowHeight() const override { return TabWidth; }
     int count() const override { return int(m_tabs.size()); }
+    QString accessibleText(uint index) const override;
+    bool isMarked(uint index) const override;
 
     // The tab number at a position of the bar; 0 outside it.
     int tabAt(uint index) const;
     int indexOf(int tab) const;
     void setCurrentTab(int tab) { m_currentTab = tab; }
     int currentTab() const { return m_currentTab; }
-    QString label(int tab) const;
+    static QString label(int tab);
     QString iconPath(int tab, bool current) const;
 
 private:

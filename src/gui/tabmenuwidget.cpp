@@ -9,6 +9,7 @@ TabMenuWidget::TabMenuWidget(QWidget *parent)
     setObjectName(QStringLiteral("TabMenuWidget"));
     setContentsMargins(0, 0, 0, 0);
     setHorizontal();
+    setAccessibleRoles(QAccessible::PageTabList, QAccessible::PageTab);
     setDelegate(m_delegate);
     connect(this, qOverload<uint>(&FlickableListWidget::simpleClicked), this, &TabMenuWidget::handleClick);
 }
@@ -22,6 +23,7 @@ void TabMenuWidget::setCurrentTab(int tab)
 {
     m_delegate->setCurrentTab(tab);
     update();
+    notifyAccessibleChange();
 }
 
 int TabMenuWidget::currentTab() const

@@ -46,6 +46,12 @@ void CurrenciesListDelegate::paintSymbol()
     m_painter->drawText(QRect(x + 85, y, 35, height), Qt::AlignLeft | Qt::AlignVCenter, last);
 }
 
+QStringList CurrenciesListDelegate::instrumentTexts(const Quote &quote) const
+{
+    const QStringList codes = quote.symbol().split(QLatin1Char('_'));
+    return {codes.first() + QLatin1Char('/') + codes.last()};
+}
+
 void CurrenciesListDelegate::paintName()
 {
 }

@@ -20,6 +20,8 @@ public:
 protected:
     void paintSymbol() override;
     void paintName() override;
+    // The pair as the row shows it, "EUR/USD".
+    QStringList instrumentTexts(const Quote &quote) const override;
 
 private:
     QHash<QString, QPixmap> m_flags;

@@ -43,6 +43,11 @@ FeedbackWidget::FeedbackWidget(QWidget *parent) : CentralWidget(parent, false)
     m_feedbackEdit->setReadOnly(false);
     m_feedbackEdit->setFrameShape(QFrame::Box);
     m_feedbackEdit->setFrameShadow(QFrame::Plain);
+    // Tab leaves the message for the next field instead of typing a tab.
+    m_feedbackEdit->setTabChangesFocus(true);
+    // The captions name their fields for a screen reader.
+    m_emailLabel->setBuddy(m_emailEdit);
+    m_feedbackLabel->setBuddy(m_feedbackEdit);
     m_infoLabel = new QLabel(tr("info_feedback"), this);
     m_infoLabel->setObjectName(QStringLiteral("InfoLabel"));
     m_infoLabel->setWordWrap(true);

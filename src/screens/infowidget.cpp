@@ -4,6 +4,7 @@
 #include "guicontroller.h"
 #include "inerttextbrowser.h"
 #include "infomenulistwidget.h"
+#include "keymap.h"
 #include "menudialog.h"
 
 #include <QHBoxLayout>
@@ -54,8 +55,8 @@ QString InfoWidget::pageHtml()
 {
     return QStringLiteral(
                "<html><body><center><img src=\"qrc:/images/CV_Logo.png\" align=\"center\"/></center>"
-               "<br>%1<br><br>%2</body></html>")
-        .arg(tr("cvtext"), tr("whatsnew"));
+               "<br>%1<br><br>%2%3</body></html>")
+        .arg(tr("cvtext"), tr("whatsnew"), KeyMap::html());
 }
 
 void InfoWidget::refresh()

@@ -17,7 +17,7 @@ public:
     ~InfoWidget() override;
 
     void refresh() override;
-    // The page: logo, description and release notes.
+    // The page: logo, description, release notes and the keys.
     static QString pageHtml();
 
     InertTextBrowser *textBrowser() const { return m_textBrowser; }

@@ -1,5 +1,6 @@
 #include "level3dialog.h"
 
+#include "keyboardnavigator.h"
 #include "level3controller.h"
 
 #include <QGuiApplication>
@@ -32,7 +33,7 @@ Level3Dialog::Level3Dialog(QWidget *parent)
     setAutoFillBackground(true);
     resize(309, 247);
     setWindowTitle(tr("Dialog"));
-    setStyleSheet(QString::fromLatin1(DialogStyle));
+    setStyleSheet(QString::fromLatin1(DialogStyle) + KeyboardNavigator::focusStyleSheet());
 
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
@@ -58,6 +59,8 @@ Level3Dialog::Level3Dialog(QWidget *parent)
     horizontalLayout->addWidget(m_cancelButton);
     verticalLayout->addLayout(horizontalLayout);
 
+    // Enter sends the code, Escape closes as Cancel does.
+    m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &Level3Dialog::submitL3Code);
     connect(m_cancelButton, &QPushButton::clicked, this, &Level3Dialog::closeDialog);
     place();
@@ -89,6 +92,11 @@ void Level3Dialog::setLocation(const QString &l3Location)
                      QStringLiteral("</font><font color=red> ") + l3Location.toHtmlEscaped() +
                      QStringLiteral(" </font><font color=black>") + tr("level_3_message_end") +
                      QStringLiteral("</font></body></html>"));
+    // The cell is in red for the eye; a screen reader needs it in the name of the dialog and of the field.
+    const QString question =
+        tr("level_3_message") + QLatin1Char(' ') + l3Location + QLatin1Char(' ') + tr("level_3_message_end");
+    setAccessibleName(question);
+    m_l3Text->setAccessibleName(question);
 }
 
 void Level3Dialog::submitL3Code()

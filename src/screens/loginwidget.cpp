@@ -54,6 +54,9 @@ LoginWidget::LoginWidget(QWidget *parent) : CentralWidget(parent, true)
     m_userCaption->setObjectName(QStringLiteral("UserCaption"));
     m_passwordCaption = new QLabel(tr("password"), this);
     m_passwordCaption->setObjectName(QStringLiteral("PasswordCaption"));
+    // The captions name their fields for a screen reader.
+    m_userCaption->setBuddy(m_userEdit);
+    m_passwordCaption->setBuddy(m_passwordEdit);
 
     m_menu = new MenuListWidget(this, 0, 1);
     m_menu->addDefaultEntries();

@@ -23,9 +23,14 @@ public:
     int rowHeight() const override { return RowHeight; }
     int count() const override;
     int preferredWidth() const override;
+    // Both bases ask the same questions; the list's answers serve both.
+    QString accessibleText(uint index) const override { return MenuItemDelegate::accessibleText(index); }
+    bool isMarked(uint index) const override { return MenuItemDelegate::isMarked(index); }
 
 protected:
     void paintItem() override;
+    QString itemText(const Market &market) const override { return market.name(); }
+    bool itemMarked(const Market &market) const override { return market.id() == m_selectedMarket; }
 
 private:
     QFont m_font;

@@ -27,6 +27,7 @@ MoversWidget::MoversWidget(QWidget *parent) : QuoteWidget(parent, true)
     m_popup = new Popup(this);
     m_popupList = new MoversPopupListWidget(this);
     m_popup->setList(m_popupList);
+    m_popup->setAccessibleName(m_selectMarketButton->text());
     setMarket(Settings::instance()->getMoversMarket(), false);
     sendRequestIfNeeded();
 }

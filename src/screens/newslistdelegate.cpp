@@ -46,6 +46,15 @@ QString NewsListDelegate::idAt(int row) const
     return id;
 }
 
+QString NewsListDelegate::accessibleText(uint index) const
+{
+    const QString id = idAt(int(index));
+    const NewsItem *item = id.isEmpty() ? nullptr : DataProvider::instance()->getNewsItem(id);
+    if (!item)
+        return QString();
+    return spokenText({item->title(), item->date()});
+}
+
 void NewsListDelegate::paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &state)
 {
     ListItemDelegate::paint(painter, row, index, state);

@@ -26,6 +26,8 @@ public:
 
     int rowHeight() const override { return RowHeight; }
     void paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &state) override;
+    // The headline and its date.
+    QString accessibleText(uint index) const override;
 
 private:
     QString m_key;

@@ -2,10 +2,12 @@
 
 #include "guicontroller.h"
 #include "newsliststate.h"
+#include "tabmenudelegate.h"
 
 NewsListWidget::NewsListWidget(QWidget *parent) : FlickableListWidget(parent)
 {
     setObjectName(QStringLiteral("ListWidget"));
+    setAccessibleName(TabMenuDelegate::label(2));
     setDelegate(&m_delegate);
     connect(this, qOverload<uint>(&FlickableListWidget::simpleClicked), this, &NewsListWidget::handleClick);
 }

@@ -21,6 +21,8 @@ public:
     void paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &state) override;
     int rowHeight() const override { return RowHeight; }
     int count() const override { return int(m_names.size()); }
+    QString accessibleText(uint index) const override { return m_names.value(int(index)); }
+    bool isMarked(uint index) const override { return int(index) == m_marked; }
     // The width of the name with the most characters, plus 10.
     int preferredWidth() const override;
 

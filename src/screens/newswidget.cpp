@@ -55,6 +55,7 @@ NewsWidget::NewsWidget(bool marketMode, QWidget *parent)
         m_popup = new Popup(this);
         m_popupList = new NewsPopupListWidget(this);
         m_popup->setList(m_popupList);
+        m_popup->setAccessibleName(m_selectMarketButton->text());
         setMarket(Settings::instance()->getNewsMarket(), false);
         m_initialRequestPending = true;
         QMetaObject::invokeMethod(this, &NewsWidget::sendInitialRequest, Qt::QueuedConnection);

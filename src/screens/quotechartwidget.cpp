@@ -27,6 +27,11 @@ QuoteChartWidget::QuoteChartWidget(uint listId, uint index, QWidget *parent)
 
 QuoteChartWidget::~QuoteChartWidget() = default;
 
+QAbstractButton *QuoteChartWidget::goBackButton() const
+{
+    return rightButton();
+}
+
 void QuoteChartWidget::leftButtonClicked()
 {
     handleMenuButton();

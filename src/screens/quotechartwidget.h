@@ -23,6 +23,7 @@ public:
     bool isLandscape() const { return width() > height(); }
     const QPixmap &chart(bool landscape) const { return landscape ? m_landscape : m_portrait; }
     void refresh() override;
+    QAbstractButton *goBackButton() const override;
 
 public Q_SLOTS:
     void updateQuoteChartWidget();

@@ -14,63 +14,61 @@ QuoteDetailsListDelegate::QuoteDetailsListDelegate(QObject *parent) : QObject(pa
 
 QuoteDetailsListDelegate::~QuoteDetailsListDelegate() = default;
 
-void QuoteDetailsListDelegate::paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &)
+bool QuoteDetailsListDelegate::cells(uint index, Cells &cells) const
 {
-    QString leftLabel;
-    QString rightLabel;
-    QString leftValue;
-    QString rightValue;
     switch (index) {
     case 0:
-        leftLabel = tr("bid");
-        leftValue = m_quote.bid();
-        rightLabel = tr("ask");
-        rightValue = m_quote.ask();
-        break;
+        cells = {tr("bid"), m_quote.bid(), tr("ask"), m_quote.ask()};
+        return true;
     case 1:
-        leftLabel = tr("bid_size");
-        leftValue = m_quote.bidSize();
-        rightLabel = tr("ask_size");
-        rightValue = m_quote.askSize();
-        break;
+        cells = {tr("bid_size"), m_quote.bidSize(), tr("ask_size"), m_quote.askSize()};
+        return true;
     case 2:
-        leftLabel = tr("volume");
-        leftValue = m_quote.volume();
-        rightLabel = tr("close");
-        rightValue = m_quote.close();
-        break;
+        cells = {tr("volume"), m_quote.volume(), tr("close"), m_quote.close()};
+        return true;
     case 3:
         // The catalogue escapes the apostrophe of "Today's".
-        leftLabel = tr("high").remove(QLatin1Char('\\'));
-        leftValue = m_quote.high();
-        rightLabel = tr("low").remove(QLatin1Char('\\'));
-        rightValue = m_quote.low();
-        break;
+        cells = {tr("high").remove(QLatin1Char('\\')), m_quote.high(), tr("low").remove(QLatin1Char('\\')),
+                 m_quote.low()};
+        return true;
     case 4:
-        leftLabel = tr("high52");
-        leftValue = m_quote.high52();
-        rightLabel = tr("low52");
-        rightValue = m_quote.low52();
-        break;
+        cells = {tr("high52"), m_quote.high52(), tr("low52"), m_quote.low52()};
+        return true;
     default:
+        return false;
+    }
+}
+
+QString QuoteDetailsListDelegate::accessibleText(uint index) const
+{
+    Cells shown;
+    if (!cells(index, shown))
+        return QString();
+    return spokenText({shown.leftLabel + QLatin1Char(' ') + shown.leftValue,
+                       shown.rightLabel + QLatin1Char(' ') + shown.rightValue});
+}
+
+void QuoteDetailsListDelegate::paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &)
+{
+    Cells shown;
+    if (!cells(index, shown)) {
         qCritical() << "[QuoteDetailsListDelegate] : invalid index for cell painting.";
         return;
     }
-
     const int half = row.width() / 2;
     const QRect leftBand(row.left(), row.top(), half, 20);
     const QRect rightBand(row.left() + half, row.top(), row.width() - half, 20);
     painter->fillRect(QRect(row.left(), row.top(), row.width(), 20), QColor(QStringLiteral("#cecece")));
     painter->setPen(Qt::black);
     painter->setFont(m_labelFont);
-    painter->drawText(leftBand, Qt::AlignCenter, leftLabel);
-    painter->drawText(rightBand, Qt::AlignCenter, rightLabel);
+    painter->drawText(leftBand, Qt::AlignCenter, shown.leftLabel);
+    painter->drawText(rightBand, Qt::AlignCenter, shown.rightLabel);
 
     const int valueTop = leftBand.bottom() + 5;
     const int valueHeight = row.bottom() - valueTop + 1;
     painter->setFont(m_valueFont);
     painter->drawText(QRect(row.left(), valueTop, half, valueHeight), Qt::AlignHCenter | Qt::AlignTop,
-                      leftValue);
+                      shown.leftValue);
     painter->drawText(QRect(row.left() + half, valueTop, row.width() - half, valueHeight),
-                      Qt::AlignHCenter | Qt::AlignTop, rightValue);
+                      Qt::AlignHCenter | Qt::AlignTop, shown.rightValue);
 }

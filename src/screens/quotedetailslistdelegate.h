@@ -25,8 +25,19 @@ public:
     void paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &state) override;
     int rowHeight() const override { return RowHeight; }
     int count() const override { return Rows; }
+    // The two labelled figures of the row.
+    QString accessibleText(uint index) const override;
 
 private:
+    struct Cells
+    {
+        QString leftLabel;
+        QString leftValue;
+        QString rightLabel;
+        QString rightValue;
+    };
+    bool cells(uint index, Cells &cells) const;
+
     Quote m_quote;
     QFont m_labelFont;
     QFont m_valueFont;

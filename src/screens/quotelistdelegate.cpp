@@ -49,6 +49,23 @@ const QPixmap &QuoteListDelegate::signBox() const
     return m_grayBox;
 }
 
+QString QuoteListDelegate::timeText(const Quote &quote)
+{
+    return quote.message().contains(QLatin1String("Stop-trading")) ? QStringLiteral("Stop-trading")
+                                                                   : quote.lastTime();
+}
+
+QStringList QuoteListDelegate::instrumentTexts(const Quote &quote) const
+{
+    return {quote.symbol(), quote.name()};
+}
+
+QString QuoteListDelegate::itemText(const Quote &quote) const
+{
+    return spokenText(instrumentTexts(quote)
+                      << priceText(quote) << quote.lastChangePercent() << timeText(quote));
+}
+
 void QuoteListDelegate::paintItem()
 {
     paintBoxAndPrice();

@@ -21,6 +21,12 @@ public:
 
 protected:
     void paintItem() override;
+    // Symbol, name, price, change in percent and time, as the row shows them.
+    QString itemText(const Quote &quote) const override;
+    // What the row shows on its left: the symbol and the name.
+    virtual QStringList instrumentTexts(const Quote &quote) const;
+    // The time column: the time, or the stop-trading mark in its place.
+    static QString timeText(const Quote &quote);
     // The sign's box and the price; the price cell.
     void paintBoxAndPrice();
     virtual void paintSymbol();

@@ -7,11 +7,17 @@
 #include "quoteholdmenulistwidget.h"
 #include "quotelist.h"
 #include "quotelistdelegate.h"
+#include "tabmenudelegate.h"
+
+#include <QHash>
 
 QuoteListWidget::QuoteListWidget(CentralWidget *screen, uint listId)
     : FlickableListWidget(screen), m_screen(screen), m_listId(listId)
 {
     setObjectName(QStringLiteral("ListWidget"));
+    // Named as the tab that shows it.
+    static const QHash<uint, int> tabs{{2, 1}, {7, 3}, {8, 4}, {9, 5}};
+    setAccessibleName(TabMenuDelegate::label(tabs.value(listId)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(this, qOverload<uint>(&FlickableListWidget::simpleClicked), this, &QuoteListWidget::handleClick);
     connect(this, &FlickableListWidget::holdedClick, this, &QuoteListWidget::handleHold);
@@ -56,5 +62,7 @@ void QuoteListWidget::handleHold(uint index, QPoint position)
     if (!m_holdMenu)
         return;
     m_holdMenu->setQuote(index, mapTo(m_screen, position));
+    // The row's menu goes by the row.
+    m_holdMenu->setAccessibleName(rowText(int(index)));
     m_holdMenu->show();
 }

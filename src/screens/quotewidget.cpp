@@ -61,6 +61,8 @@ QuoteWidget::~QuoteWidget() = default;
 void QuoteWidget::setListWidget(QuoteListWidget *list)
 {
     m_listWidget = list;
+    // A screen reader reads a screen's widgets in stacking order: the list comes before its buttons.
+    list->lower();
     if (m_placeholder) {
         m_listLayout->replaceWidget(m_placeholder, list);
         delete m_placeholder;
@@ -92,9 +94,8 @@ void QuoteWidget::sendRefresh()
     HTTPRequest *request = handleRefresh(false);
     // An answer that does not parse sends no update; the end of the request still frees the button.
     if (request)
-        connect(request, &HTTPRequest::finished, m_refreshButton, [button = m_refreshButton] {
-            button->setEnabled(true);
-        });
+        connect(request, &HTTPRequest::finished, m_refreshButton,
+                [button = m_refreshButton] { button->setEnabled(true); });
 }
 
 HTTPRequest *QuoteWidget::handleRefresh(bool force)

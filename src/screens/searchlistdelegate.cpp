@@ -33,6 +33,11 @@ bool SearchListDelegate::inWatchList(const QString &key) const
     return false;
 }
 
+QString SearchListDelegate::itemText(const Quote &quote) const
+{
+    return spokenText({quote.name().isEmpty() ? quote.symbol() : quote.name(), quote.exchange()});
+}
+
 void SearchListDelegate::paintItem()
 {
     if (!inWatchList(m_item->key()))

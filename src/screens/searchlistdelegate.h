@@ -20,6 +20,8 @@ public:
 
 protected:
     void paintItem() override;
+    // The name (or the symbol) and the exchange.
+    QString itemText(const Quote &quote) const override;
 
 private:
     bool inWatchList(const QString &key) const;

@@ -4,6 +4,7 @@
 #include "guicontroller.h"
 #include "quotelist.h"
 #include "searchlistdelegate.h"
+#include "tabmenudelegate.h"
 #include "watchlist.h"
 
 #include <QDebug>
@@ -14,6 +15,7 @@ SearchListWidget::SearchListWidget(QWidget *parent)
       m_searchDelegate(std::make_unique<SearchListDelegate>(m_results, m_watchList))
 {
     setObjectName(QStringLiteral("ListWidget"));
+    setAccessibleName(TabMenuDelegate::label(6));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMessageHidden(true);
     setDelegate(m_searchDelegate.get());

@@ -29,6 +29,7 @@ SearchWidget::SearchWidget(QWidget *parent) : CentralWidget(parent)
     searchRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("SearchTextEdit"));
+    m_edit->setAccessibleName(tr("search_it"));
     m_searchButton = new QPushButton(tr("search_it"), this);
     m_searchButton->setObjectName(QStringLiteral("SearchButton"));
     m_searchButton->setSizePolicy(QSizePolicy::Fixed, m_searchButton->sizePolicy().verticalPolicy());

@@ -43,6 +43,11 @@ void SelectPageWidget::refresh()
     m_list->updateList();
 }
 
+QAbstractButton *SelectPageWidget::goBackButton() const
+{
+    return m_right;
+}
+
 void SelectPageWidget::leftButtonClicked()
 {
 }

@@ -20,6 +20,7 @@ public:
     QPushButton *pageLeftButton() const { return m_left; }
     QPushButton *pageRightButton() const { return m_right; }
     void refresh() override;
+    QAbstractButton *goBackButton() const override;
 
 public Q_SLOTS:
     void leftButtonClicked() override;

@@ -9,6 +9,18 @@ SettingsListDelegate::SettingsListDelegate(List<Setting> *list) : ListItemDelega
     m_subtitleFont.setPixelSize(14);
 }
 
+QString SettingsListDelegate::itemText(const Setting &setting) const
+{
+    QStringList parts{setting.title()};
+    if (setting.isHeader()) {
+        parts << setting.subtitle();
+    } else {
+        const SettingOption *option = setting.selectedOption();
+        parts << (option ? option->label() : QString());
+    }
+    return spokenText(parts);
+}
+
 void SettingsListDelegate::paintItem()
 {
     QPainter *painter = m_painter;

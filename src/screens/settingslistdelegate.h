@@ -17,6 +17,8 @@ public:
 
 protected:
     void paintItem() override;
+    // A section's title (and its second line); an option's title and its current choice.
+    QString itemText(const Setting &setting) const override;
 
 private:
     QFont m_titleFont;

@@ -1,9 +1,12 @@
 #include "settingslistwidget.h"
 
+#include "tabmenudelegate.h"
+
 SettingsListWidget::SettingsListWidget(List<Setting> *settings, QWidget *parent)
     : FlickableListWidget(parent), m_delegate(settings)
 {
     setObjectName(QStringLiteral("ListWidget"));
+    setAccessibleName(TabMenuDelegate::label(7));
     setDelegate(&m_delegate);
 }
 

@@ -17,6 +17,21 @@ int SettingsPopupListDelegate::count() const
     return m_setting ? m_setting->options()->size() : 0;
 }
 
+QString SettingsPopupListDelegate::accessibleText(uint index) const
+{
+    if (!m_setting)
+        return QString();
+    List<SettingOption> *options = m_setting->options();
+    QMutexLocker locker(options);
+    const SettingOption *option = index < uint(options->size()) ? options->data(int(index)) : nullptr;
+    return option ? option->label() : QString();
+}
+
+bool SettingsPopupListDelegate::isMarked(uint index) const
+{
+    return m_setting && int(index) == m_setting->selected();
+}
+
 void SettingsPopupListDelegate::paint(QPainter *painter, const QRect &row, uint index,
                                       const QStyle::State &state)
 {

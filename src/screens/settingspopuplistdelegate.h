@@ -19,6 +19,8 @@ public:
     void paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &state) override;
     int rowHeight() const override { return RowHeight; }
     int count() const override;
+    QString accessibleText(uint index) const override;
+    bool isMarked(uint index) const override;
     int preferredWidth() const override;
 
 private:

@@ -168,6 +168,7 @@ void SettingsWidget::handleClick(uint index)
             return;
     }
     m_popupList->setSetting(setting);
+    m_popup->setAccessibleName(setting->title());
     m_popup->place();
     m_popup->show();
 }

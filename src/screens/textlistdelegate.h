@@ -23,6 +23,7 @@ public:
     void paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &state) override;
     int rowHeight() const override { return RowHeight; }
     int count() const override { return int(m_labels.size()); }
+    QString accessibleText(uint index) const override { return m_labels.value(int(index)); }
 
 private:
     QStringList m_labels;

@@ -168,7 +168,6 @@ void TestFaultRun::problem(const QString &text)
         m_problems.append(text);
 }
 
-
 void TestFaultRun::initTestCase()
 {
     QVERIFY(m_scratch.isValid());

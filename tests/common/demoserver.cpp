@@ -15,10 +15,10 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <QUrlQuery>
 #include <csignal>
 #include <memory>
 #include <sys/prctl.h>
-#include <QUrlQuery>
 
 #ifndef CALVENTO_DEMO_SERVER
 #define CALVENTO_DEMO_SERVER ""

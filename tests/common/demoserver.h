@@ -73,7 +73,8 @@ public:
     static User user(const QString &path);
     // The code printed in `cell` ("a1" to "j10") of a level-3 user's card.
     QString level3Code(const QString &user, const QString &cell) const;
-    // An access key from the key endpoint for the "key-endpoint" user, as a login would get it; empty on failure.
+    // An access key from the key endpoint for the "key-endpoint" user, as a login would get it; empty on
+    // failure.
     QString fetchAccessKey() const;
 
     bool setFault(const Fault &fault);

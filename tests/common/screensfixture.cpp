@@ -6,8 +6,11 @@
 #include "cvwidget.h"
 #include "demoserver.h"
 #include "flickablelistwidget.h"
+#include "guicontroller.h"
 #include "menu.h"
 #include "menulistwidget.h"
+#include "quotelistwidget.h"
+#include "quotewidget.h"
 #include "translation.h"
 #include "viewdispatcher.h"
 
@@ -95,6 +98,16 @@ QObject *ScreensFixture::currentScreenObject() const
 CentralWidget *ScreensFixture::currentScreen() const
 {
     return current<CentralWidget>();
+}
+
+QuoteWidget *ScreensFixture::showQuotes()
+{
+    GUIController::instance()->showWidget(1);
+    auto *quotes = current<QuoteWidget>();
+    const auto arrived = [quotes] {
+        return quotes->refreshButton()->isEnabled() && quotes->listWidget()->rowCount() > 0;
+    };
+    return quotes && QTest::qWaitFor(arrived, 10000) ? quotes : nullptr;
 }
 
 bool ScreensFixture::tap(FlickableListWidget *list, int row, int x)

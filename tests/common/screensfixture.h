@@ -12,6 +12,7 @@ class CentralWidget;
 class DemoServer;
 class FlickableListWidget;
 class MenuListWidget;
+class QuoteWidget;
 class ViewDispatcher;
 
 // Drives the real client's screens in a test: the client pointed at a server, the English catalogue, the
@@ -34,6 +35,8 @@ public:
     ViewDispatcher *dispatcher() const { return m_dispatcher; }
     void resize(const QSize &size);
     CentralWidget *currentScreen() const;
+    // The watch list tab, once its list has arrived from the server; null if it does not in ten seconds.
+    QuoteWidget *showQuotes();
     template <typename T> T *current() const { return qobject_cast<T *>(currentScreenObject()); }
 
     // A finger tap on a row (at x, or the middle of the row); true once the click signal arrived.

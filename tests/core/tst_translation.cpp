@@ -18,7 +18,7 @@ using Entry = QPair<QString, QString>; // context, key
 
 QString sourceDir()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../resources/lang"));
+    return QDir(QStringLiteral(CALVENTO_SOURCE_DIR)).filePath(QStringLiteral("resources/lang"));
 }
 
 QList<Entry> entriesOf(const QString &tsFile)
@@ -131,8 +131,10 @@ private Q_SLOTS:
         QFETCH(QString, name);
         const QList<Entry> english = entriesOf(QDir(sourceDir()).filePath(QStringLiteral("CVZivod.ts")));
         const QList<Entry> entries = entriesOf(QDir(sourceDir()).filePath(name + QStringLiteral(".ts")));
-        QCOMPARE(english.size(), 128);
-        QCOMPARE(QSet<Entry>(entries.cbegin(), entries.cend()).size(), 128);
+        // The design's 128, then the key map (KeyMap) and the status bar's icon name (StatusAccessible).
+        const int expected = 128 + 13;
+        QCOMPARE(english.size(), expected);
+        QCOMPARE(QSet<Entry>(entries.cbegin(), entries.cend()).size(), expected);
         QCOMPARE(QSet<Entry>(entries.cbegin(), entries.cend()),
                  QSet<Entry>(english.cbegin(), english.cend()));
 

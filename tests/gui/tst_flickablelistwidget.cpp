@@ -1,5 +1,6 @@
 #include "flickableliststate.h"
 #include "flickablelistwidget.h"
+#include "focusframe.h"
 #include "iitemdelegate.h"
 
 #include <QApplication>
@@ -52,7 +53,11 @@ private Q_SLOTS:
     void releaseSpeedCoastsAndStops();
     void pressDuringAutoScrollStopsWithoutClick();
     void offsetsClamp();
-    void keysDoNotClamp();
+    void keysMoveTheCurrentRow_data();
+    void keysMoveTheCurrentRow();
+    void enterTapsAndMenuKeyHolds();
+    void keysOnAnEmptyOrLoadingListDoNothing();
+    void keyboardFocusIsShownUntilATap();
     void stateRestoreClampsAtNextUpdate();
     void paintsOnlyVisibleRows();
     void wheelScrolls_data();
@@ -205,21 +210,132 @@ void TestFlickableListWidget::offsetsClamp()
     QCOMPARE(m_list->offset(), 0);
 }
 
-void TestFlickableListWidget::keysDoNotClamp()
+void TestFlickableListWidget::keysMoveTheCurrentRow_data()
 {
-    const int end = m_list->maxOffset();
-    m_list->setScrollOffset(QPoint(0, end));
-    QTest::keyClick(m_list, Qt::Key_Down);
-    QCOMPARE(m_list->offset(), end + FlickableListWidget::KeyStep);
-    QTest::keyClick(m_list, Qt::Key_Up);
-    QTest::keyClick(m_list, Qt::Key_Up);
-    QCOMPARE(m_list->offset(), end - FlickableListWidget::KeyStep);
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("offset");
 
-    m_list->setScrollOffset(QPoint(0, 0));
-    QTest::keyClick(m_list, Qt::Key_Up);
-    QCOMPARE(m_list->offset(), -FlickableListWidget::KeyStep);
+    // Six rows of 50 pixels fill the list; a hundred rows in all.
+    QTest::newRow("the first key picks the first row in view") << 0 << QList<int>{Qt::Key_Down} << 0 << 0;
+    QTest::newRow("down row by row") << 0 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 2 << 0;
+    QTest::newRow("down below the view scrolls it") << 0 << QList<int>(9, Qt::Key_Down) << 8 << 9 * 50 - 300;
+    QTest::newRow("up at the top stays") << 0 << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up} << 0 << 0;
+    QTest::newRow("page down moves a screenful")
+        << 0 << QList<int>{Qt::Key_Down, Qt::Key_PageDown} << 6 << 7 * 50 - 300;
+    QTest::newRow("end then page up") << 0 << QList<int>{Qt::Key_End, Qt::Key_PageUp} << 93 << 93 * 50;
+    QTest::newRow("home") << 0 << QList<int>{Qt::Key_End, Qt::Key_Home} << 0 << 0;
+    QTest::newRow("after a scroll the first key starts in view")
+        << 1025 << QList<int>{Qt::Key_Down} << 21 << 1025;
+    QTest::newRow("a row above the view scrolls it down to the row")
+        << 1025 << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up} << 19 << 950;
+}
+
+void TestFlickableListWidget::keysMoveTheCurrentRow()
+{
+    QFETCH(int, start);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, row);
+    QFETCH(int, offset);
+    m_list->setScrollOffset(QPoint(0, start));
+    m_list->setOffset(m_list->scrollOffset());
+    QCOMPARE(m_list->currentRow(), -1);
+
+    for (const int key : keys)
+        QTest::keyClick(m_list, Qt::Key(key));
+    QCOMPARE(m_list->currentRow(), row);
+    QCOMPARE(m_list->offset(), offset);
+    QVERIFY(m_list->isKeyboardFocusShown());
+    // The next drag starts from where the keys left the list.
+    if (offset < m_list->maxOffset()) {
+        drag({QPoint(50, 200), QPoint(50, 180), QPoint(50, 160)});
+        QCOMPARE(m_list->offset(), offset + 20);
+    }
+}
+
+void TestFlickableListWidget::enterTapsAndMenuKeyHolds()
+{
+    QSignalSpy clicked(m_list, qOverload<uint>(&FlickableListWidget::simpleClicked));
+    QSignalSpy clickedAt(m_list, qOverload<uint, QPoint, int>(&FlickableListWidget::simpleClicked));
+    QSignalSpy held(m_list, &FlickableListWidget::holdedClick);
+
+    // Nothing is current yet: Enter and the Menu key have no row to act on.
+    QTest::keyClick(m_list, Qt::Key_Return);
+    QTest::keyClick(m_list, Qt::Key_Menu);
+    QCOMPARE(clicked.count(), 0);
+
+    QTest::keyClick(m_list, Qt::Key_Down);
+    QTest::keyClick(m_list, Qt::Key_Down);
+    QTest::keyClick(m_list, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().first().toUInt(), 1u);
+    QCOMPARE(clickedAt.first().at(2).toInt(), 200);
+    // Enter held down repeats; it must not open a screen per repeat.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(m_list, &repeat);
+    QCOMPARE(clicked.count(), 1);
+
+    // Without holds there is no row menu; with them the Menu key and Shift+F10 act as a hold on the row.
+    QTest::keyClick(m_list, Qt::Key_Menu);
+    QCOMPARE(held.count(), 0);
+    m_list->setHoldEnabled(true);
+    QTest::keyClick(m_list, Qt::Key_Menu);
+    QTest::keyClick(m_list, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(held.count(), 2);
+    QCOMPARE(held.first().at(0).toUInt(), 1u);
+    QCOMPARE(held.first().at(1).toPoint(), QRect(0, 50, 200, 50).center());
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestFlickableListWidget::keysOnAnEmptyOrLoadingListDoNothing()
+{
+    QSignalSpy clicked(m_list, qOverload<uint>(&FlickableListWidget::simpleClicked));
+    QSignalSpy held(m_list, &FlickableListWidget::holdedClick);
+    m_list->setHoldEnabled(true);
+    m_list->setLoading();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Return, Qt::Key_Menu})
+        QTest::keyClick(m_list, key);
+    QCOMPARE(m_list->currentRow(), -1);
+    QCOMPARE(m_list->offset(), 0);
+
+    m_delegate->m_rows = 0;
     m_list->updateList();
-    QCOMPARE(m_list->offset(), -FlickableListWidget::KeyStep); // only offsets past the end are lowered
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Return, Qt::Key_Menu})
+        QTest::keyClick(m_list, key);
+    QCOMPARE(m_list->currentRow(), -1);
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(held.count(), 0);
+
+    // A list that shrinks under the current row keeps a row that exists.
+    m_delegate->m_rows = 10;
+    m_list->updateList();
+    QTest::keyClick(m_list, Qt::Key_End);
+    QCOMPARE(m_list->currentRow(), 9);
+    m_delegate->m_rows = 4;
+    m_list->updateList();
+    QCOMPARE(m_list->currentRow(), 3);
+    QTest::keyClick(m_list, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().first().toUInt(), 3u);
+}
+
+void TestFlickableListWidget::keyboardFocusIsShownUntilATap()
+{
+    m_list->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_list));
+    m_list->setFocus();
+    QTest::keyClick(m_list, Qt::Key_Down);
+    QTest::keyClick(m_list, Qt::Key_Down);
+    QVERIFY(m_list->isKeyboardFocusShown());
+    // The current row is framed.
+    const QImage shown = m_list->grab().toImage();
+    QCOMPARE(shown.pixelColor(1, 75), FocusFrameColour);
+    QVERIFY(shown.pixelColor(1, 25) != FocusFrameColour);
+
+    QTest::mouseClick(m_list, Qt::LeftButton, {}, QPoint(50, 220));
+    QVERIFY(!m_list->isKeyboardFocusShown());
+    QVERIFY(m_list->grab().toImage().pixelColor(1, 75) != FocusFrameColour);
 }
 
 void TestFlickableListWidget::stateRestoreClampsAtNextUpdate()

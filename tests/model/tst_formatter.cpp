@@ -96,7 +96,8 @@ private Q_SLOTS:
         QTest::newRow("blanks around") << " -2.5 " << -1;
         QTest::newRow("plus sign") << "+3" << 1;
         QTest::newRow("exponent") << "-1e-3" << -1;
-        QTest::newRow("underflows to zero") << QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1") << 0;
+        QTest::newRow("underflows to zero")
+            << QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1") << 0;
         QTest::newRow("fifteen digits") << "0.00000000000001" << 1;
     }
     void sign()
@@ -152,10 +153,28 @@ private Q_SLOTS:
     void roundTextMatchesQtFormatting()
     {
         QRandomGenerator random(20261212);
-        QStringList texts = {"0.0", "-0.0", "0.000001", "0.0000049", "0.00001", "0.0001", "999999.5",
-                             "999999.49", "99999.95", "-99999.95", "100000.0", "123456.5", "1234565.0",
-                             "30906.25", "-30906.25", "0.1234565", "4503599627370495.5", "9007199254740993.0",
-                             "1e300.", "1.5e300", "2.5e-7", "1.7976931348623157e308"};
+        QStringList texts = {"0.0",
+                             "-0.0",
+                             "0.000001",
+                             "0.0000049",
+                             "0.00001",
+                             "0.0001",
+                             "999999.5",
+                             "999999.49",
+                             "99999.95",
+                             "-99999.95",
+                             "100000.0",
+                             "123456.5",
+                             "1234565.0",
+                             "30906.25",
+                             "-30906.25",
+                             "0.1234565",
+                             "4503599627370495.5",
+                             "9007199254740993.0",
+                             "1e300.",
+                             "1.5e300",
+                             "2.5e-7",
+                             "1.7976931348623157e308"};
         for (int i = 0; i < 200000; ++i) {
             const int whole = random.bounded(17);
             const int places = random.bounded(1, 10);
@@ -174,7 +193,9 @@ private Q_SLOTS:
                 const QString actual = Formatter::roundText(text, digits);
                 if (actual != expected)
                     QFAIL(qPrintable(QStringLiteral("%1 to %2 places: %3, Qt writes %4")
-                                         .arg(text).arg(digits).arg(actual, expected)));
+                                         .arg(text)
+                                         .arg(digits)
+                                         .arg(actual, expected)));
             }
         }
     }

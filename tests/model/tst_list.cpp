@@ -1,8 +1,8 @@
 #include "newslist.h"
 #include "quotelist.h"
 
-#include <QSemaphore>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 
@@ -133,8 +133,8 @@ private Q_SLOTS:
         QRandomGenerator random(7);
         // With the lowest and highest code units, so that texts ending early and texts going on with
         // U+0000 must still come out apart.
-        const QString alphabet = QStringLiteral("aAbZz 09&\u00e4\u00c4\u00ff~") + QChar(0) + QChar(0xffff) +
-                                 QChar(0xd83d);
+        const QString alphabet =
+            QStringLiteral("aAbZz 09&\u00e4\u00c4\u00ff~") + QChar(0) + QChar(0xffff) + QChar(0xd83d);
         QuoteList list;
         for (int i = 0; i < 2000; ++i) {
             QString name = QStringLiteral("Lagerwall Industries").left(random.bounded(21));

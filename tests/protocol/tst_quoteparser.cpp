@@ -123,7 +123,8 @@ private Q_SLOTS:
         // The long first value becomes a gap when the column comes again; the fields after it must still
         // be read from where they are.
         QTest::newRow("column repeated after a long value")
-            << QStringLiteral("name,n|name,n|symbol,s\n") + QString(150, u'a') + QStringLiteral("|Second|Sym&nbsp;X")
+            << QStringLiteral("name,n|name,n|symbol,s\n") + QString(150, u'a') +
+                   QStringLiteral("|Second|Sym&nbsp;X")
             << QStringList{"Sym X"} << QStringList{"Second"};
     }
     void records()
@@ -143,10 +144,13 @@ private Q_SLOTS:
     void bodyReadsLikeItsText_data()
     {
         QTest::addColumn<QByteArray>("body");
-        const QByteArray header = "symbol,s|name,n|last,l|lastChange,c|lastChangePercent,p|lastTime,t|typeId,y\n";
-        QTest::newRow("records") << header + "A|Alpha|1234.56789|-0.51|1.5%|93012|3\nB|Beta|0.5|0|0|153000|x\n";
+        const QByteArray header =
+            "symbol,s|name,n|last,l|lastChange,c|lastChangePercent,p|lastTime,t|typeId,y\n";
+        QTest::newRow("records") << header +
+                                        "A|Alpha|1234.56789|-0.51|1.5%|93012|3\nB|Beta|0.5|0|0|153000|x\n";
         QTest::newRow("crlf") << header + "A|Alpha\r\nB|Beta\r\n";
-        QTest::newRow("entities") << header + "A|Nordhalde&nbsp;Holding&nbsp;AG|1&nbsp;2|&amp;|&nbsp|&nbsp;&nbsp;";
+        QTest::newRow("entities") << header +
+                                         "A|Nordhalde&nbsp;Holding&nbsp;AG|1&nbsp;2|&amp;|&nbsp|&nbsp;&nbsp;";
         QTest::newRow("entity in last column") << QByteArray("symbol,s|name,n\nA|Caf&nbsp;\nB|&nbsp;&\n");
         QTest::newRow("long fields") << header + QByteArray(40, 'S') + "|" + QByteArray(33, 'n') + "||||||\n";
         QTest::newRow("separators in a row") << header + QByteArray(30, '|') + "\n";
@@ -170,7 +174,8 @@ private Q_SLOTS:
         textParser.setSortingContext(Unsorted, SearchList);
         QuoteParser byteParser;
         byteParser.setSortingContext(Unsorted, SearchList);
-        QCOMPARE(byteParser.parseBody(body, &fromBytes), textParser.parse(QuoteParser::textFromBody(body), &fromText));
+        QCOMPARE(byteParser.parseBody(body, &fromBytes),
+                 textParser.parse(QuoteParser::textFromBody(body), &fromText));
         QCOMPARE(fromBytes.size(), fromText.size());
         for (int i = 0; i < fromText.size(); ++i)
             QVERIFY2(*fromBytes.data(i) == *fromText.data(i), qPrintable(QString::number(i)));

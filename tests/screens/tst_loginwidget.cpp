@@ -266,6 +266,11 @@ void TestLoginWidget::level3Challenge()
     QVERIFY(dialog->label()->toPlainText().contains(
         QStringLiteral("Please enter the code corresponding to the cell ") + firstCell +
         QStringLiteral(" of your card")));
+    // The cell is red for the eye; a screen reader finds it in the names of the dialog and the field.
+    const QString question = QStringLiteral("Please enter the code corresponding to the cell ") + firstCell +
+                             QStringLiteral(" of your card");
+    QCOMPARE(dialog->accessibleName(), question);
+    QCOMPARE(dialog->codeEdit()->accessibleName(), question);
 
     // An empty code does nothing.
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
@@ -291,7 +296,8 @@ void TestLoginWidget::level3Challenge()
     QVERIFY(dialog->codeEdit()->text().isEmpty());
     const QString cell = dialog->location();
     QTest::keyClicks(dialog->codeEdit(), m_server->level3Code(user.name, cell));
-    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    // Enter in the field answers as Ok does.
+    QTest::keyClick(dialog->codeEdit(), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(ScreensClient::current<LogoutWidget>(), 20000);
     QVERIFY(CredentialHolder::instance()->hasKey());
     QCOMPARE(tabLabel(), QStringLiteral("Logout"));

@@ -144,9 +144,7 @@ void TestNewsWidget::articleAndBackRestoresOffset()
     QVERIFY(screen);
     NewsListWidget *list = screen->listWidget();
     QVERIFY2(list->maxOffset() >= 100, "the demo news list is longer than the screen");
-    list->setFocus();
-    for (int i = 0; i < 5; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
+    list->setScrollOffset(QPoint(0, 100));
     QCOMPARE(list->offset(), 100);
 
     const int row = 3;

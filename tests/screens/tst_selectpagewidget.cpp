@@ -38,7 +38,6 @@ private Q_SLOTS:
     void choosingTheLocalListGoesBack();
 
 private:
-
     std::unique_ptr<DemoServer> m_server;
     ScreensFixture m_fixture;
 };
@@ -51,7 +50,6 @@ void TestSelectPageWidget::initTestCase()
     m_fixture.start();
     GUIController::instance()->showWidget(1);
 }
-
 
 void TestSelectPageWidget::labels_data()
 {

@@ -6,15 +6,14 @@
 #include "settings.h"
 #include "versionmessagewidget.h"
 #include "viewdispatcher.h"
+#include "xdisplay.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QLibrary>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -33,69 +32,6 @@ public:
 public Q_SLOTS:
     void open(const QUrl &url) { urls.append(url); }
 };
-
-namespace {
-
-// Presses the left button at a point of an X display through the XTest extension, loaded at run time so that
-// the build needs no X development files.
-class XClicker
-{
-public:
-    explicit XClicker(const QString &display)
-    {
-        m_x11.setFileNameAndVersion(QStringLiteral("X11"), 6);
-        m_xtst.setFileNameAndVersion(QStringLiteral("Xtst"), 6);
-        if (!m_x11.load() || !m_xtst.load())
-            return;
-        m_open = reinterpret_cast<OpenFn>(m_x11.resolve("XOpenDisplay"));
-        m_flush = reinterpret_cast<DisplayFn>(m_x11.resolve("XFlush"));
-        m_close = reinterpret_cast<DisplayFn>(m_x11.resolve("XCloseDisplay"));
-        m_motion = reinterpret_cast<MotionFn>(m_xtst.resolve("XTestFakeMotionEvent"));
-        m_button = reinterpret_cast<ButtonFn>(m_xtst.resolve("XTestFakeButtonEvent"));
-        if (m_open && m_flush && m_close && m_motion && m_button)
-            m_display = m_open(display.toLatin1().constData());
-    }
-    ~XClicker() { close(); }
-    void close()
-    {
-        if (m_display)
-            m_close(m_display);
-        m_display = nullptr;
-    }
-    bool isValid() const { return m_display; }
-    void click(int x, int y)
-    {
-        m_motion(m_display, 0, x, y, 0);
-        m_button(m_display, 1, 1, 0);
-        m_button(m_display, 1, 0, 0);
-        m_flush(m_display);
-    }
-
-private:
-    using OpenFn = void *(*)(const char *);
-    using DisplayFn = int (*)(void *);
-    using MotionFn = int (*)(void *, int, int, int, unsigned long);
-    using ButtonFn = int (*)(void *, unsigned int, int, unsigned long);
-
-    QLibrary m_x11;
-    QLibrary m_xtst;
-    OpenFn m_open = nullptr;
-    DisplayFn m_flush = nullptr;
-    DisplayFn m_close = nullptr;
-    MotionFn m_motion = nullptr;
-    ButtonFn m_button = nullptr;
-    void *m_display = nullptr;
-};
-
-QString calventoBinary()
-{
-    // The test runs from build/tests; the client is build/src/calvento.
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../src/calvento"));
-    return QFile::exists(path) ? QDir::cleanPath(path) : QString();
-}
-
-} // namespace
 
 class TestVersionMessageWidget : public QObject
 {
@@ -238,13 +174,9 @@ void TestVersionMessageWidget::screenshots()
 
 void TestVersionMessageWidget::exitSavesAndEndsWithZero()
 {
-    const QString binary = calventoBinary();
+    const QString binary = XDisplay::clientBinary();
     if (binary.isEmpty())
         QSKIP("the calvento executable is not built");
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
-        QSKIP("Xvfb is not installed");
-
     // A kill-switch message for this version.
     {
         QFile file(QDir(m_server->dataPath()).filePath(QStringLiteral("zivod_check.dat")));
@@ -256,8 +188,7 @@ void TestVersionMessageWidget::exitSavesAndEndsWithZero()
     // A profile of its own that already has a device id, so that the client asks for the version message.
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    const QString iniPath = home.filePath(QStringLiteral("config/Calvento/Calvento.conf"));
-    QVERIFY(QDir().mkpath(QFileInfo(iniPath).path()));
+    const QString iniPath = XDisplay::clientSettingsPath(home.path());
     {
         QSettings ini(iniPath, QSettings::IniFormat);
         m_server->configure(ini);
@@ -268,32 +199,12 @@ void TestVersionMessageWidget::exitSavesAndEndsWithZero()
         !QSettings(iniPath, QSettings::IniFormat).contains(QStringLiteral("Sorting/quotesSortAttribute")));
 
     // A private X display of the phone's size.
-    int number = 97;
-    while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) && number < 140)
-        ++number;
-    const QString display = QStringLiteral(":%1").arg(number);
-    QProcess xserver;
-    xserver.start(xvfb, {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("800x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QVERIFY(xserver.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)), 10000);
-    XClicker clicker(display);
-    if (!clicker.isValid()) {
-        xserver.kill();
-        xserver.waitForFinished();
-        QSKIP("no XTest on the private display");
-    }
+    XDisplay display;
+    if (!display.isValid())
+        QSKIP(qPrintable(display.errorString()));
 
     QProcess client;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // The message is chosen by the device language.
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-    client.setProcessEnvironment(environment);
+    client.setProcessEnvironment(display.clientEnvironment(home.path()));
     client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     client.start(binary, {});
     QVERIFY(client.waitForStarted());
@@ -302,19 +213,13 @@ void TestVersionMessageWidget::exitSavesAndEndsWithZero()
     // manager to move it, so it sits at the top-left corner. Taps elsewhere before the message arrives land
     // on the status bar's text, which does nothing.
     for (int attempt = 0; attempt < 60 && client.state() != QProcess::NotRunning; ++attempt) {
-        clicker.click(400, 470);
+        display.click(400, 470);
         client.waitForFinished(500);
     }
     const bool finished = client.state() == QProcess::NotRunning;
     if (!finished) {
         client.kill();
         client.waitForFinished();
-    }
-    clicker.close();
-    xserver.terminate();
-    if (!xserver.waitForFinished(5000)) {
-        xserver.kill();
-        xserver.waitForFinished();
     }
     QVERIFY2(finished, "the client did not end through its Exit button");
     QCOMPARE(client.exitStatus(), QProcess::NormalExit);

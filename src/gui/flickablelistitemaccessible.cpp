@@ -1,0 +1,149 @@
+#include "flickablelistitemaccessible.h"
+
+#include "flickablelistwidget.h"
+#include "iitemdelegate.h"
+
+#include <QKeySequence>
+#include <QWindow>
+
+FlickableListItemAccessible::FlickableListItemAccessible(FlickableListWidget *list, int row)
+    : m_list(list), m_row(row), m_toldName(list->rowText(row))
+{
+}
+
+FlickableListItemAccessible::~FlickableListItemAccessible() = default;
+
+bool FlickableListItemAccessible::nameChanged()
+{
+    const QString name = text(QAccessible::Name);
+    if (name == m_toldName)
+        return false;
+    m_toldName = name;
+    return true;
+}
+
+bool FlickableListItemAccessible::isValid() const
+{
+    return m_list && (m_leaving || m_row < m_list->rowCount());
+}
+
+QObject *FlickableListItemAccessible::object() const
+{
+    return nullptr;
+}
+
+QWindow *FlickableListItemAccessible::window() const
+{
+    return m_list ? m_list->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface *FlickableListItemAccessible::parent() const
+{
+    return m_list ? QAccessible::queryAccessibleInterface(m_list) : nullptr;
+}
+
+QAccessibleInterface *FlickableListItemAccessible::child(int) const
+{
+    return nullptr;
+}
+
+int FlickableListItemAccessible::childCount() const
+{
+    return 0;
+}
+
+int FlickableListItemAccessible::indexOfChild(const QAccessibleInterface *) const
+{
+    return -1;
+}
+
+QAccessibleInterface *FlickableListItemAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QAccessibleInterface *FlickableListItemAccessible::focusChild() const
+{
+    return nullptr;
+}
+
+QString FlickableListItemAccessible::text(QAccessible::Text type) const
+{
+    if (type != QAccessible::Name || !isValid())
+        return QString();
+    return m_list->rowText(m_row);
+}
+
+void FlickableListItemAccessible::setText(QAccessible::Text, const QString &)
+{
+}
+
+QRect FlickableListItemAccessible::rect() const
+{
+    if (!isValid())
+        return QRect();
+    const QRect row = m_list->rowRect(m_row);
+    return QRect(m_list->mapToGlobal(row.topLeft()), row.size());
+}
+
+QAccessible::Role FlickableListItemAccessible::role() const
+{
+    return m_list ? m_list->accessibleRowRole() : QAccessible::ListItem;
+}
+
+QAccessible::State FlickableListItemAccessible::state() const
+{
+    QAccessible::State state;
+    if (!isValid()) {
+        state.invalid = true;
+        return state;
+    }
+    const bool marked = m_list->delegate() && m_list->delegate()->isMarked(uint(m_row));
+    state.focusable = true;
+    state.focused = m_list->hasFocus() && m_list->currentRow() == m_row;
+    if (role() == QAccessible::MenuItem) {
+        state.checkable = marked;
+        state.checked = marked;
+    } else {
+        state.selectable = true;
+        // A tab is selected when it is the current one; another row when the keyboard is on it or it is
+        // the current choice.
+        state.selected = marked || (role() != QAccessible::PageTab && m_list->currentRow() == m_row);
+    }
+    state.disabled = !m_list->QWidget::isEnabled();
+    state.invisible = !m_list->isVisible();
+    state.offscreen = !m_list->rect().intersects(m_list->rowRect(m_row));
+    return state;
+}
+
+void *FlickableListItemAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+}
+
+QStringList FlickableListItemAccessible::actionNames() const
+{
+    QStringList names{pressAction()};
+    if (m_list && m_list->isHoldEnabled())
+        names << showMenuAction();
+    return names;
+}
+
+void FlickableListItemAccessible::doAction(const QString &actionName)
+{
+    if (!isValid())
+        return;
+    if (actionName == pressAction())
+        m_list->activateRow(m_row);
+    else if (actionName == showMenuAction())
+        m_list->openRowMenu(m_row);
+}
+
+QStringList FlickableListItemAccessible::keyBindingsForAction(const QString &actionName) const
+{
+    if (actionName == pressAction())
+        return {QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText)};
+    if (actionName == showMenuAction())
+        return {QKeySequence(Qt::Key_Menu).toString(QKeySequence::NativeText)};
+    return {};
+}

@@ -1,0 +1,13 @@
+#include "focusframe.h"
+
+#include <QPainter>
+#include <QPen>
+
+void paintFocusFrame(QPainter *painter, const QRect &area)
+{
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(FocusFrameColour, 2));
+    painter->drawRect(area.adjusted(1, 1, -1, -1));
+    painter->restore();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QColor>
+
+class QPainter;
+class QRect;
+
+// The keyboard focus as every painted widget shows it: a two-pixel frame in a blue that stands out on the
+// white rows, the orange highlight and the gray panels alike.
+inline const QColor FocusFrameColour(0, 84, 166);
+
+void paintFocusFrame(QPainter *painter, const QRect &area);
