@@ -23,13 +23,14 @@ foreach(source ${calvento_news_sources})
   list(APPEND calvento_news_gifs ${calvento_images_dir}/news/${source}.gif)
 endforeach()
 
-# The application icon at every size of the icon theme and as SVG. The window icon compiles in the sizes a
-# window manager shows; the install rules take the whole set from the APP_ICON_DIR of calvento_app_icons.
+# The application icon at every size of the icon theme and as SVG. The window icon compiles in the small
+# sizes a window manager shows; the install rules take the whole set from the APP_ICON_DIR of
+# calvento_app_icons.
 set(calvento_app_icon_sizes 16 24 32 48 64 128 256 512)
 set(calvento_app_icons ${calvento_images_dir}/appicon/scalable.svg)
 foreach(size ${calvento_app_icon_sizes})
   list(APPEND calvento_app_icons ${calvento_images_dir}/appicon/${size}.png)
-  if(size LESS_EQUAL 256)
+  if(size LESS_EQUAL 64)
     list(APPEND calvento_png_images appicon/${size}.png)
   endif()
 endforeach()

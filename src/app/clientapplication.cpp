@@ -33,8 +33,10 @@ ClientApplication::ClientApplication(int &argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("ch.calvento.Calvento"));
 
     m_application = std::make_unique<QApplication>(argc, argv);
+    // For X11 window managers; launchers and docks take the larger sizes from the icon theme. Each size is
+    // read at start-up, so only the small ones are compiled in.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/images/appicon/%1.png").arg(size), QSize(size, size));
     m_application->setWindowIcon(icon);
     m_qtTranslator = std::make_unique<QTranslator>();
