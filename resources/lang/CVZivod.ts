@@ -202,6 +202,11 @@
         <translation>Do you really want to restore the application?</translation>
     </message>
     <message>
+        <source>about_text</source>
+        <translation>%1 %2
+Market data, news and charts for Calvento customers.</translation>
+    </message>
+    <message>
         <source>back</source>
         <translation>Back</translation>
     </message>

@@ -202,6 +202,11 @@
         <translation>Möchten Sie die Anwendung wirklich zurücksetzen?</translation>
     </message>
     <message>
+        <source>about_text</source>
+        <translation>%1 %2
+Kurse, Nachrichten und Charts für die Kundschaft von Calvento.</translation>
+    </message>
+    <message>
         <source>back</source>
         <translation>Zurück</translation>
     </message>

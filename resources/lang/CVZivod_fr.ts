@@ -202,6 +202,11 @@
         <translation>Voulez-vous vraiment réinitialiser l'application ?</translation>
     </message>
     <message>
+        <source>about_text</source>
+        <translation>%1 %2
+Cours, actualités et graphiques pour les clients de Calvento.</translation>
+    </message>
+    <message>
         <source>back</source>
         <translation>Retour</translation>
     </message>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calventoversion.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -37,7 +39,7 @@ public:
 
     static constexpr qint64 MaxBodySize = 16 * 1024 * 1024;
     static constexpr int MaxRedirects = 5;
-    static constexpr auto ApplicationVersion = "21.3";
+    static constexpr auto ApplicationVersion = CalventoVersion;
 
     explicit RequestSender(HTTPRequest *request);
     ~RequestSender() override;
