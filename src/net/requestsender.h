@@ -35,6 +35,7 @@ public:
         Aborted = 7,
         AuthenticationRequired = 8,
         ProxyAuthenticationRequired = 9,
+        TimedOut = 10,
     };
 
     static constexpr qint64 MaxBodySize = 16 * 1024 * 1024;

@@ -141,8 +141,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         const QList<Entry> english = entriesOf(QDir(sourceDir()).filePath(QStringLiteral("CVZivod.ts")));
         const QList<Entry> entries = entriesOf(QDir(sourceDir()).filePath(name + QStringLiteral(".ts")));
-        QCOMPARE(english.size(), 129);
-        QCOMPARE(QSet<Entry>(entries.cbegin(), entries.cend()).size(), 129);
+        QCOMPARE(english.size(), 135);
+        QCOMPARE(QSet<Entry>(entries.cbegin(), entries.cend()).size(), 135);
         QCOMPARE(QSet<Entry>(entries.cbegin(), entries.cend()),
                  QSet<Entry>(english.cbegin(), english.cend()));
 
