@@ -1,3 +1,4 @@
+#include "calventoversion.h"
 #include "demobank.h"
 #include "httpserver.h"
 #include "tlsidentity.h"
@@ -33,7 +34,7 @@ int main(int argc, char *argv[])
     }
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("calvento-demo-server"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("21.3"));
+    QCoreApplication::setApplicationVersion(QLatin1String(CalventoVersion));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -34,6 +34,9 @@ public:
     void setLoading();
     bool isLoading() const { return m_loading; }
     void setMessageHidden(bool hidden);
+    // Shown in place of "list_is_empty" while the list is empty because its request failed; empty: none.
+    void setFailureText(const QString &text);
+    QString failureText() const { return m_failureText; }
     void setHoldEnabled(bool enabled);
     void setHorizontal();
     bool isVertical() const { return m_vertical; }
@@ -87,6 +90,7 @@ private:
     QBasicTimer m_holdTimer;
     bool m_loading = false;
     bool m_messageHidden = false;
+    QString m_failureText;
     IItemDelegate *m_delegate = nullptr;
     FlickableListState *m_state = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calventoversion.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -33,11 +35,12 @@ public:
         Aborted = 7,
         AuthenticationRequired = 8,
         ProxyAuthenticationRequired = 9,
+        TimedOut = 10,
     };
 
     static constexpr qint64 MaxBodySize = 16 * 1024 * 1024;
     static constexpr int MaxRedirects = 5;
-    static constexpr auto ApplicationVersion = "21.3";
+    static constexpr auto ApplicationVersion = CalventoVersion;
 
     explicit RequestSender(HTTPRequest *request);
     ~RequestSender() override;

@@ -1,10 +1,12 @@
 #include "quotewidget.h"
 
+#include "failurenotice.h"
 #include "httprequest.h"
 #include "menudialog.h"
 #include "networkcontroller.h"
 #include "quotelistwidget.h"
 #include "quotemenulistwidget.h"
+#include "widgetenum.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -35,6 +37,8 @@ QuoteWidget::QuoteWidget(QWidget *parent, bool isSubclass) : CentralWidget(paren
     m_placeholder->setObjectName(QStringLiteral("ListWidget"));
     m_placeholder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_listLayout->addWidget(m_placeholder, 1);
+    m_failureNotice = new FailureNotice(this);
+    m_listLayout->addWidget(m_failureNotice);
 
     m_buttonLayout = new QHBoxLayout;
     m_buttonLayout->setObjectName(QStringLiteral("HorizontalLayout"));
@@ -92,9 +96,8 @@ void QuoteWidget::sendRefresh()
     HTTPRequest *request = handleRefresh(false);
     // An answer that does not parse sends no update; the end of the request still frees the button.
     if (request)
-        connect(request, &HTTPRequest::finished, m_refreshButton, [button = m_refreshButton] {
-            button->setEnabled(true);
-        });
+        connect(request, &HTTPRequest::finished, m_refreshButton,
+                [button = m_refreshButton] { button->setEnabled(true); });
 }
 
 HTTPRequest *QuoteWidget::handleRefresh(bool force)
@@ -108,8 +111,11 @@ HTTPRequest *QuoteWidget::handleRefresh(bool force)
 void QuoteWidget::refresh()
 {
     qDebug() << "QuoteWidget::refresh()";
-    if (m_listWidget)
+    if (m_listWidget) {
         m_listWidget->updateList();
+        const int tab = tabForWidget(WidgetEnum(m_listWidget->listId()));
+        m_failureNotice->showFor(m_listWidget, NetworkController::instance()->getListFailure(tab));
+    }
     qDebug() << "QuoteWidget::refresh().finishListWideget->refresh()";
     if (auto *menu = qobject_cast<QuoteMenuListWidget *>(menuDialog()->menuList()))
         menu->rebuildIfChanged();

@@ -96,8 +96,21 @@ bool NetScriptedServer::isListening() const
     return m_server && m_server->isListening();
 }
 
+void NetScriptedServer::pause()
+{
+    m_pausedPort = port();
+    m_server->close();
+}
+
+bool NetScriptedServer::resume()
+{
+    return m_server->isListening() || m_server->listen(QHostAddress::LocalHost, m_pausedPort);
+}
+
 quint16 NetScriptedServer::port() const
 {
+    if (m_server && !m_server->isListening())
+        return m_pausedPort;
     return m_server ? m_server->serverPort() : 0;
 }
 

@@ -7,6 +7,7 @@
 #include "demoserver.h"
 #include "flickablelistwidget.h"
 #include "menu.h"
+#include "menudialog.h"
 #include "menulistwidget.h"
 #include "translation.h"
 #include "viewdispatcher.h"
@@ -131,9 +132,12 @@ bool ScreensFixture::tapMenu(MenuListWidget *menu, int action)
     const int row = menuRow(menu, action);
     if (row < 0)
         return false;
-    // The menu's popup must be on screen for the list to take the finger.
-    if (QWidget *dialog = menu->parentWidget(); dialog && !dialog->isVisible())
+    // The menu's popup must be on screen, at its place and size, for the list to take the finger; a popup
+    // left at its first size scrolls its list, and a refresh landing during the tap moves the rows.
+    if (auto *dialog = qobject_cast<MenuDialog *>(menu->parentWidget()); dialog && !dialog->isVisible()) {
+        dialog->place();
         dialog->show();
+    }
     return tap(menu, row);
 }
 
