@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QSet>
 #include <QTranslator>
@@ -18,7 +17,7 @@ using Entry = QPair<QString, QString>; // context, key
 
 QString sourceDir()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../resources/lang"));
+    return QStringLiteral(CALVENTO_SOURCE_DIR "/resources/lang");
 }
 
 QList<Entry> entriesOf(const QString &tsFile)
