@@ -69,6 +69,7 @@ int legacyError(QNetworkReply::NetworkError error, int statusCode)
     case QNetworkReply::ProtocolFailure:
         return RequestSender::InvalidResponseHeader;
     case QNetworkReply::TimeoutError:
+        return RequestSender::TimedOut;
     case QNetworkReply::OperationCanceledError:
         return RequestSender::Aborted;
     case QNetworkReply::AuthenticationRequiredError:
@@ -89,18 +90,28 @@ int legacyError(QNetworkReply::NetworkError error, int statusCode)
 
 RequestSender::RequestSender(HTTPRequest *request) : m_request(request)
 {
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &RequestSender::abortAtDeadline);
 }
 
 RequestSender::~RequestSender() = default;
 
 bool RequestSender::send(HTTPRequestHandler *handler, HTTPRequest *request)
 {
+    QUrl url(request->effectiveUrl(), QUrl::TolerantMode);
     if (!NetworkConfiguration::instance()->isNetworkAvailable()) {
         qDebug() << "Cancel download because there is no network";
         return false;
     }
+    // One deadline for the whole transfer: a server that trickles keeps an idle time-out from ever firing,
+    // and a chain of redirects gets no fresh time with each hop.
+    if (!request->isRedirected())
+        request->setDeadline(QDeadlineTimer(qint64(Settings::instance()->timeoutSeconds()) * 1000));
+    if (url.path().isEmpty())
+        url.setPath(QStringLiteral("/"));
     auto *sender = new RequestSender(request);
     sender->m_handler = handler;
+    sender->m_url = url;
     sender->doSend();
     return true;
 }
@@ -139,9 +150,6 @@ QNetworkRequest RequestSender::buildRequest(const QUrl &url) const
     request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    const int timeout = settings->timeoutSeconds();
-    if (timeout > 0)
-        request.setTransferTimeout(timeout * 1000);
 
     const bool https = url.scheme() == QLatin1String("https");
     if (https) {
@@ -173,9 +181,6 @@ QNetworkRequest RequestSender::buildRequest(const QUrl &url) const
 void RequestSender::doSend()
 {
     qDebug() << "RequestSender::doSend";
-    m_url = QUrl(m_request->effectiveUrl(), QUrl::TolerantMode);
-    if (m_url.path().isEmpty())
-        m_url.setPath(QStringLiteral("/"));
     const int method = m_request->effectiveMethod();
     QNetworkRequest request = buildRequest(m_url);
     auto *manager = networkAccessManager();
@@ -195,11 +200,14 @@ void RequestSender::doSend()
         for (const auto &error : errors)
             qWarning().noquote() << "RequestSender::sslErrors:" << error.errorString();
     });
+    const QDeadlineTimer deadline = m_request->deadline();
+    if (!deadline.isForever())
+        m_deadline.start(int(qMax<qint64>(0, deadline.remainingTime())));
 }
 
 void RequestSender::readBody()
 {
-    // A reply aborted by the transfer time-out is closed and has nothing more to read.
+    // A reply aborted at the deadline is closed and has nothing more to read.
     if (m_tooLarge || !m_reply->isOpen())
         return;
     m_buffer += m_reply->readAll();
@@ -222,6 +230,10 @@ void RequestSender::finishRequest()
         done(false);
         return;
     }
+    if (m_pastDeadline || legacyError(networkError, statusCode) == TimedOut) {
+        fail(TimedOut, QStringLiteral("Timed out"), statusCode);
+        return;
+    }
     if (m_tooLarge) {
         fail(Aborted, QStringLiteral("Answer larger than 16 MiB"), statusCode);
         return;
@@ -239,6 +251,10 @@ void RequestSender::finishRequest()
         }
         if (m_request->redirectCount() >= MaxRedirects) {
             fail(UnknownError, QStringLiteral("Too many redirects"), statusCode);
+            return;
+        }
+        if (m_request->deadline().hasExpired()) {
+            fail(TimedOut, QStringLiteral("Timed out"), statusCode);
             return;
         }
         m_redirected = true;
@@ -259,6 +275,12 @@ void RequestSender::finishRequest()
     done(true);
 }
 
+void RequestSender::abortAtDeadline()
+{
+    m_pastDeadline = true;
+    m_reply->abort();
+}
+
 void RequestSender::fail(int error, const QString &errorString, int statusCode)
 {
     qWarning().noquote() << "RequestSender:" << errorString;
@@ -268,6 +290,7 @@ void RequestSender::fail(int error, const QString &errorString, int statusCode)
 
 void RequestSender::done(bool releaseRequest)
 {
+    m_deadline.stop();
     if (m_request && m_handler)
         m_handler->requestFinished(m_request, releaseRequest && !m_redirected);
     m_reply->deleteLater();

@@ -3,9 +3,8 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
-
-#include <optional>
 
 class HTTPRequest;
 class HTTPRequestHandler;
@@ -33,6 +32,8 @@ public:
         Aborted = 7,
         AuthenticationRequired = 8,
         ProxyAuthenticationRequired = 9,
+        // The transfer did not end within Servers/timeoutSeconds of its first send.
+        TimedOut = 10,
     };
 
     static constexpr qint64 MaxBodySize = 16 * 1024 * 1024;
@@ -52,6 +53,7 @@ public:
 private Q_SLOTS:
     void readBody();
     void finishRequest();
+    void abortAtDeadline();
 
 private:
     void doSend();
@@ -64,7 +66,8 @@ private:
     QNetworkReply *m_reply = nullptr;
     QUrl m_url;
     QByteArray m_buffer;
+    QTimer m_deadline;
     bool m_redirected = false;
     bool m_tooLarge = false;
-    bool m_timedOut = false;
+    bool m_pastDeadline = false;
 };

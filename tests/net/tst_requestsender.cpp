@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -45,6 +46,12 @@ public:
 QByteArray redirectTo(const QString &location, int status = 302)
 {
     return NetScriptedServer::response(status, {}, {{"Location", location.toLatin1()}});
+}
+
+// Writes answer after delayMs, unless the client has gone by then.
+void answerLater(QTcpSocket *socket, int delayMs, const QByteArray &answer)
+{
+    QTimer::singleShot(delayMs, socket, [socket, answer] { socket->write(answer); });
 }
 
 } // namespace
@@ -90,8 +97,8 @@ private Q_SLOTS:
 
     void failures_data();
     void failures();
-    void stalledTransferTimesOut_data();
-    void stalledTransferTimesOut();
+    void overdueTransferTimesOut_data();
+    void overdueTransferTimesOut();
     void oversizedAnswerIsAborted();
     void noNetworkFailsAtOnceAndReleasesWaiters();
 };
@@ -405,23 +412,39 @@ void TestRequestSender::failures()
     QCOMPARE(request->statusCode, expectedStatus);
 }
 
-void TestRequestSender::stalledTransferTimesOut_data()
+void TestRequestSender::overdueTransferTimesOut_data()
 {
-    QTest::addColumn<QByteArray>("answer");
-    QTest::newRow("mid-body") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nsome");
-    QTest::newRow("no answer at all") << QByteArray();
+    QTest::addColumn<QString>("script");
+    QTest::newRow("stalled mid-body") << QStringLiteral("stall");
+    QTest::newRow("no answer at all") << QStringLiteral("silent");
+    // Never idle long enough for an idle time-out.
+    QTest::newRow("body trickled a byte at a time") << QStringLiteral("trickle");
+    // Each hop alone is within the time; the deadline counts from the first send.
+    QTest::newRow("chain of slow redirects") << QStringLiteral("slow redirects");
 }
 
-void TestRequestSender::stalledTransferTimesOut()
+void TestRequestSender::overdueTransferTimesOut()
 {
-    QFETCH(QByteArray, answer);
+    QFETCH(QString, script);
     // The aborted reply is closed: reading what is left of it would only warn.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("device not open")));
-    m_public.setResponder(
-        [answer](QTcpSocket *socket, const NetRecordedRequest &) { socket->write(answer); });
-    const auto request = run(m_public.url(QStringLiteral("/stall")));
+    m_public.setResponder([script](QTcpSocket *socket, const NetRecordedRequest &request) {
+        if (script == QLatin1String("stall")) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nsome");
+        } else if (script == QLatin1String("trickle")) {
+            NetScriptedServer::trickle(socket, QByteArray(100, 'x'), 200);
+        } else if (script == QLatin1String("slow redirects")) {
+            const int hop = request.target.right(1).toInt();
+            answerLater(socket, 700,
+                        hop < 3 ? redirectTo(QStringLiteral("/hop%1").arg(hop + 1))
+                                : NetScriptedServer::response(200, "late"));
+        }
+    });
+    const auto request = run(m_public.url(QStringLiteral("/hop1")));
+    QCOMPARE(request->successes, 0);
     QCOMPARE(request->failures, 1);
-    QCOMPARE(request->error, int(RequestSender::Aborted));
+    QCOMPARE(request->error, int(RequestSender::TimedOut));
+    QCOMPARE(request->errorString, QStringLiteral("Timed out"));
 }
 
 void TestRequestSender::oversizedAnswerIsAborted()
