@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
@@ -31,6 +32,14 @@ bool isAuthority(const QUrl &url, const QString &authority)
     const int defaultPort = url.scheme() == QLatin1String("https") ? 443 : 80;
     return url.host().compare(configured.host(), Qt::CaseInsensitive) == 0 &&
            url.port(defaultPort) == configured.port(defaultPort);
+}
+
+// A bank on this machine, such as the demo bank, is reached without any network.
+bool isLoopback(const QUrl &url)
+{
+    const QString host = url.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+           QHostAddress(host).isLoopback();
 }
 
 // System authorities plus the configured PEM file, read once per file name.
@@ -99,7 +108,7 @@ RequestSender::~RequestSender() = default;
 bool RequestSender::send(HTTPRequestHandler *handler, HTTPRequest *request)
 {
     QUrl url(request->effectiveUrl(), QUrl::TolerantMode);
-    if (!NetworkConfiguration::instance()->isNetworkAvailable()) {
+    if (!NetworkConfiguration::instance()->isNetworkAvailable() && !isLoopback(url)) {
         qDebug() << "Cancel download because there is no network";
         return false;
     }

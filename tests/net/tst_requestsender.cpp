@@ -100,7 +100,8 @@ private Q_SLOTS:
     void overdueTransferTimesOut_data();
     void overdueTransferTimesOut();
     void oversizedAnswerIsAborted();
-    void noNetworkFailsAtOnceAndReleasesWaiters();
+    void noNetworkSparesOnlyThisMachine_data();
+    void noNetworkSparesOnlyThisMachine();
 };
 
 std::unique_ptr<ProbeRequest> TestRequestSender::run(const QString &url, int method, const QString &data)
@@ -462,23 +463,41 @@ void TestRequestSender::oversizedAnswerIsAborted()
     QCOMPARE(request->error, int(RequestSender::Aborted));
 }
 
-void TestRequestSender::noNetworkFailsAtOnceAndReleasesWaiters()
+void TestRequestSender::noNetworkSparesOnlyThisMachine_data()
 {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("sent");
+    // A documentation address: never reached, whatever happens.
+    QTest::newRow("remote host") << QStringLiteral("http://192.0.2.1:9/offline") << false;
+    QTest::newRow("127.0.0.1") << m_public.url(QStringLiteral("/offline")) << true;
+    QTest::newRow("localhost") << QStringLiteral("http://localhost:%1/offline").arg(m_public.port()) << true;
+}
+
+void TestRequestSender::noNetworkSparesOnlyThisMachine()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, sent);
+
     NetworkConfiguration::instance()->closeSession();
-    auto *request = new ProbeRequest(m_public.url(QStringLiteral("/offline")), HTTPRequest::Get, QString());
+    auto *request = new ProbeRequest(url, HTTPRequest::Get, QString());
     QPointer<ProbeRequest> alive(request);
     QSignalSpy finished(request, &HTTPRequest::finished);
-    QVERIFY(!m_handler.sendRequest(request));
-    QCOMPARE(finished.size(), 1);
-    QCOMPARE(request->failures, 1);
-    QCOMPARE(request->error, 1);
-    QCOMPARE(request->errorString, QStringLiteral("[CAL] Fail to send request"));
-    QCOMPARE(request->statusCode, 200);
+    QCOMPARE(m_handler.sendRequest(request), sent);
+    if (sent) {
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(request->successes, 1);
+        QCOMPARE(m_public.requests().size(), 1);
+    } else {
+        // Failed and released before sendRequest returned.
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(request->failures, 1);
+        QCOMPARE(request->error, 1);
+        QCOMPARE(request->errorString, QStringLiteral("[CAL] Fail to send request"));
+        QCOMPARE(request->statusCode, 200);
+    }
     QTRY_VERIFY(alive.isNull());
-    QVERIFY(m_public.requests().isEmpty());
 
     NetworkConfiguration::instance()->openSession();
-    QVERIFY(NetworkConfiguration::instance()->isNetworkAvailable());
 }
 
 QTEST_MAIN(TestRequestSender)
