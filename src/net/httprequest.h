@@ -25,6 +25,7 @@ public:
 
     virtual QString getUrl() const;
     virtual int getMethod() const;
+    // Latin-1: values the server sent go back byte for byte; typed text is percent-encoded before.
     virtual QByteArray getData() const;
     // [user, password] of the login when both are set, else empty.
     virtual QStringList getCredentials() const;

@@ -176,12 +176,12 @@ QNetworkRequest RequestSender::buildRequest(const QUrl &url) const
 
     auto *holder = CredentialHolder::instance();
     if (!https && isAuthority(url, settings->quoteHost()))
-        request.setRawHeader("Cookie", "big5=" + holder->big5().toUtf8());
+        request.setRawHeader("Cookie", "big5=" + holder->big5().toLatin1());
 
     const QStringList credentials = m_request->getCredentials();
     if (credentials.size() == 2 && https &&
         (isAuthority(url, settings->secureHost()) || isAuthority(url, settings->quoteHostTls()))) {
-        const QByteArray pair = credentials.at(0).toUtf8() + ':' + credentials.at(1).toUtf8();
+        const QByteArray pair = credentials.at(0).toLatin1() + ':' + credentials.at(1).toLatin1();
         request.setRawHeader("Authorization", "Basic " + pair.toBase64());
     }
     return request;

@@ -1,6 +1,8 @@
 #include "credentialholder.h"
 #include "httprequest.h"
 #include "httprequesthandler.h"
+#include "level3controller.h"
+#include "loginvc.h"
 #include "netclientsettings.h"
 #include "netscriptedserver.h"
 #include "networkconfiguration.h"
@@ -87,6 +89,7 @@ private Q_SLOTS:
     void credentialsOnlyToConfiguredTlsHosts_data();
     void credentialsOnlyToConfiguredTlsHosts();
     void untrustedCertificateIsRefusedBeforeAnySecretLeaves();
+    void serverValuesGoBackByteForByte();
 
     void redirectIsFollowedAsGet();
     void redirectToAnotherHostDropsCookieAndCredentials_data();
@@ -131,12 +134,12 @@ void TestRequestSender::initTestCase()
         {QStringLiteral("Servers/timeoutSeconds"), 1},
     });
     QCOMPARE(Settings::instance()->quoteHost(), m_quote.authority());
-    CredentialHolder::instance()->setBig5(QStringLiteral("KEY123"));
-    CredentialHolder::instance()->setCredentials(QStringLiteral("user1"), QStringLiteral("s3cret"));
 }
 
 void TestRequestSender::init()
 {
+    CredentialHolder::instance()->setBig5(QStringLiteral("KEY123"));
+    CredentialHolder::instance()->setCredentials(QStringLiteral("user1"), QStringLiteral("s3cret"));
     for (auto *server : {&m_public, &m_quote, &m_secure, &m_otherTls, &m_untrusted}) {
         server->setResponder({});
         server->clearRequests();
@@ -276,6 +279,38 @@ void TestRequestSender::untrustedCertificateIsRefusedBeforeAnySecretLeaves()
     QCOMPARE(request->failures, 1);
     QCOMPARE(request->error, int(RequestSender::UnknownError));
     QVERIFY(m_untrusted.requests().isEmpty());
+}
+
+void TestRequestSender::serverValuesGoBackByteForByte()
+{
+    // Login answers are Latin-1: every byte the bank sent must go back as that byte, never as UTF-8.
+    const QByteArray rec = "r\xe9z\xff_1";
+    const QByteArray rqu = "q\xfc";
+    const QByteArray rse = "s\xa0t";
+    const QByteArray key = QByteArray(44, 'k') + "\xe9\xdf";
+    m_secure.setResponder([=](QTcpSocket *socket, const NetRecordedRequest &request) {
+        const bool level3 = request.target.startsWith("/cgi-bin/CVB/cvt_thirdsecurity/thirdsecurity");
+        socket->write(NetScriptedServer::response(
+            200, level3 ? key : "code|rec|rqu|rse\na1|" + rec + '|' + rqu + '|' + rse + '\n'));
+    });
+    const QByteArray user = "h\xe9l\xe8ne12";
+    const QByteArray password = "p\xe4ss";
+    LoginVC *controller = LoginVC::instance();
+    QSignalSpy level3(controller, &LoginVC::signalLoginControllerDidAskForLevel3);
+    QSignalSpy success(controller, &LoginVC::signalLoginControllerDidLoginWithSuccess);
+    controller->login(QString::fromLatin1(user), QString::fromLatin1(password));
+    QVERIFY(level3.wait(10000));
+    Level3Controller::instance()->submitCode(QStringLiteral("1234"), controller);
+    QVERIFY(success.wait(10000));
+
+    const auto secure = m_secure.requests();
+    QCOMPARE(secure.size(), 2);
+    const QByteArray basic = "Basic " + QByteArray(user + ':' + password).toBase64();
+    QCOMPARE(secure.at(0).header("Authorization"), basic);
+    QCOMPARE(secure.at(1).header("Authorization"), basic);
+    QCOMPARE(secure.at(1).body, rqu + "&tpw=1234&rec=" + rec + "&rse=" + rse);
+    QCOMPARE(run(m_quote.url(QStringLiteral("/q")))->successes, 1);
+    QCOMPARE(m_quote.requests().constLast().header("Cookie"), "big5=" + key);
 }
 
 void TestRequestSender::redirectIsFollowedAsGet()
