@@ -97,13 +97,19 @@ int legacyError(QNetworkReply::NetworkError error, int statusCode)
 
 } // namespace
 
-RequestSender::RequestSender(HTTPRequest *request) : m_request(request)
+RequestSender::RequestSender(HTTPRequest *request, QObject *parent) : QObject(parent), m_request(request)
 {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, &RequestSender::abortAtDeadline);
 }
 
-RequestSender::~RequestSender() = default;
+RequestSender::~RequestSender()
+{
+    // Only the end of its thread's network manager takes a sender away before its transfer ended; the
+    // request would then be left to no one.
+    if (!m_done && m_request && m_request->autoDelete())
+        delete m_request.data();
+}
 
 bool RequestSender::send(HTTPRequestHandler *handler, HTTPRequest *request)
 {
@@ -112,13 +118,10 @@ bool RequestSender::send(HTTPRequestHandler *handler, HTTPRequest *request)
         qDebug() << "Cancel download because there is no network";
         return false;
     }
-    // One deadline for the whole transfer: a server that trickles keeps an idle time-out from ever firing,
-    // and a chain of redirects gets no fresh time with each hop.
-    if (!request->isRedirected())
-        request->setDeadline(QDeadlineTimer(qint64(Settings::instance()->timeoutSeconds()) * 1000));
     if (url.path().isEmpty())
         url.setPath(QStringLiteral("/"));
-    auto *sender = new RequestSender(request);
+    // A child of the thread's manager, which outlives every transfer of that thread.
+    auto *sender = new RequestSender(request, networkAccessManager());
     sender->m_handler = handler;
     sender->m_url = url;
     sender->doSend();
@@ -192,6 +195,10 @@ void RequestSender::doSend()
     qDebug() << "RequestSender::doSend";
     const int method = m_request->effectiveMethod();
     QNetworkRequest request = buildRequest(m_url);
+    // One deadline for the whole transfer: a server that trickles keeps an idle time-out from ever firing,
+    // and a chain of redirects gets no fresh time with each hop.
+    if (!m_request->isRedirected())
+        m_request->setDeadline(QDeadlineTimer(qint64(Settings::instance()->timeoutSeconds()) * 1000));
     auto *manager = networkAccessManager();
     if (method == HTTPRequest::Get) {
         m_reply = manager->get(request);
@@ -299,6 +306,7 @@ void RequestSender::fail(int error, const QString &errorString, int statusCode)
 
 void RequestSender::done(bool releaseRequest)
 {
+    m_done = true;
     m_deadline.stop();
     if (m_request && m_handler)
         m_handler->requestFinished(m_request, releaseRequest && !m_redirected);

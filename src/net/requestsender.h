@@ -40,7 +40,7 @@ public:
     static constexpr int MaxRedirects = 5;
     static constexpr auto ApplicationVersion = "21.3";
 
-    explicit RequestSender(HTTPRequest *request);
+    explicit RequestSender(HTTPRequest *request, QObject *parent = nullptr);
     ~RequestSender() override;
 
     // False when there is no network; nothing is sent then.
@@ -70,4 +70,5 @@ private:
     bool m_redirected = false;
     bool m_tooLarge = false;
     bool m_pastDeadline = false;
+    bool m_done = false;
 };

@@ -131,7 +131,8 @@ void TestRequestSender::initTestCase()
         {QStringLiteral("Servers/quoteHostTls"), m_untrusted.authority()},
         {QStringLiteral("Servers/secureHost"), m_secure.authority()},
         {QStringLiteral("Servers/caCertificates"), m_secure.caPath()},
-        {QStringLiteral("Servers/timeoutSeconds"), 1},
+        // Room for a first TLS handshake under the sanitizers; the overdue cases wait this long.
+        {QStringLiteral("Servers/timeoutSeconds"), 3},
     });
     QCOMPARE(Settings::instance()->quoteHost(), m_quote.authority());
 }
@@ -471,7 +472,7 @@ void TestRequestSender::overdueTransferTimesOut()
             NetScriptedServer::trickle(socket, QByteArray(100, 'x'), 200);
         } else if (script == QLatin1String("slow redirects")) {
             const int hop = request.target.right(1).toInt();
-            answerLater(socket, 700,
+            answerLater(socket, 1200,
                         hop < 3 ? redirectTo(QStringLiteral("/hop%1").arg(hop + 1))
                                 : NetScriptedServer::response(200, "late"));
         }
