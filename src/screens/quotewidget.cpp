@@ -66,7 +66,8 @@ void QuoteWidget::setListWidget(QuoteListWidget *list)
 {
     m_listWidget = list;
     if (m_placeholder) {
-        m_listLayout->replaceWidget(m_placeholder, list);
+        // The placeholder's layout item is handed back to us; it goes before its widget.
+        delete m_listLayout->replaceWidget(m_placeholder, list);
         delete m_placeholder;
         m_placeholder = nullptr;
     } else {

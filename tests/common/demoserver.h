@@ -38,7 +38,8 @@ public:
     {
         int delayMs = 0;
         int status = 0;
-        QString redirect;
+        QString body{}; // answer 200 with this text (sent as Latin-1)
+        QString redirect{};
         bool redirectWithoutLocation = false;
         bool cut = false;
         bool drop = false;  // close the connection without any answer
@@ -73,7 +74,8 @@ public:
     static User user(const QString &path);
     // The code printed in `cell` ("a1" to "j10") of a level-3 user's card.
     QString level3Code(const QString &user, const QString &cell) const;
-    // An access key from the key endpoint for the "key-endpoint" user, as a login would get it; empty on failure.
+    // An access key from the key endpoint for the "key-endpoint" user, as a login would get it; empty on
+    // failure.
     QString fetchAccessKey() const;
 
     bool setFault(const Fault &fault);

@@ -69,6 +69,9 @@ public:
 
     static QByteArray response(int status, const QByteArray &body = {},
                                const QList<QPair<QByteArray, QByteArray>> &headers = {});
+    // Sends a 200 header at once and then the body one byte every intervalMs: a transfer that never
+    // falls idle.
+    static void trickle(QTcpSocket *socket, const QByteArray &body, int intervalMs);
 
 private:
     void handleConnection(QTcpSocket *socket);
