@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -48,7 +49,13 @@ void FuzzSupport::initialize(int *argc, char ***argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Calvento"));
     QCoreApplication::setApplicationName(QStringLiteral("Calvento"));
 
-    // A request that a handler sends fails at once instead of going out.
+    // A request that a handler sends fails at once instead of going out: without network only this
+    // machine is reached, so the hosts are put elsewhere.
+    QSettings settings;
+    for (const char *key :
+         {"Servers/publicWebHost", "Servers/quoteHost", "Servers/quoteHostTls", "Servers/secureHost"})
+        settings.setValue(QLatin1String(key), QStringLiteral("bank.invalid"));
+    settings.sync();
     NetworkConfiguration::instance()->closeSession();
 }
 

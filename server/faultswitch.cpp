@@ -2,8 +2,8 @@
 
 bool FaultSettings::isActive() const
 {
-    return delayMs > 0 || status > 0 || !redirect.isEmpty() || redirectWithoutLocation || cut || drop ||
-           reset;
+    return delayMs > 0 || status > 0 || !body.isEmpty() || !redirect.isEmpty() || redirectWithoutLocation ||
+           cut || drop || reset;
 }
 
 bool FaultSettings::fromQuery(const QUrlQuery &query, FaultSettings *settings, QString *error)
@@ -25,6 +25,7 @@ bool FaultSettings::fromQuery(const QUrlQuery &query, FaultSettings *settings, Q
     s.delayMs = number(QStringLiteral("delay"), 0, 600000);
     s.status = number(QStringLiteral("status"), 0, 599);
     s.times = number(QStringLiteral("times"), 0, 1000000);
+    s.body = query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded).toLatin1();
     s.redirect = query.queryItemValue(QStringLiteral("redirect"), QUrl::FullyDecoded).toUtf8();
     s.redirectWithoutLocation = query.queryItemValue(QStringLiteral("noLocation")) == QLatin1String("1");
     s.cut = query.queryItemValue(QStringLiteral("cut")) == QLatin1String("1");
@@ -60,6 +61,9 @@ void FaultSwitch::apply(const HttpRequest &request, HttpResponse *response)
         once.set(spent);
         once.apply(request, response);
         return;
+    }
+    if (!m_settings.body.isEmpty()) {
+        *response = HttpResponse::text(200, m_settings.body);
     }
     if (m_settings.status > 0) {
         *response = HttpResponse::error(m_settings.status);

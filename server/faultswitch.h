@@ -9,6 +9,7 @@ struct FaultSettings
 {
     int delayMs = 0;
     int status = 0;      // answer with this status instead
+    QByteArray body;     // answer 200 with this text (Latin-1) instead
     QByteArray redirect; // answer 302 with this Location
     bool redirectWithoutLocation = false;
     bool cut = false;   // send half the body, then close
@@ -18,8 +19,8 @@ struct FaultSettings
     int times = 0;      // how many requests to spoil; 0: until cleared
 
     bool isActive() const;
-    // Reads delay, status, redirect, noLocation, cut, drop, reset, match and times; false on a malformed
-    // value.
+    // Reads delay, status, body, redirect, noLocation, cut, drop, reset, match and times; false on a
+    // malformed value.
     static bool fromQuery(const QUrlQuery &query, FaultSettings *settings, QString *error);
 };
 

@@ -1,3 +1,4 @@
+#include "calventoversion.h"
 #include "demobank.h"
 #include "httpserver.h"
 #include "tlsidentity.h"
@@ -33,7 +34,7 @@ int main(int argc, char *argv[])
     }
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("calvento-demo-server"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("21.3"));
+    QCoreApplication::setApplicationVersion(QLatin1String(CalventoVersion));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -58,6 +59,7 @@ int main(int argc, char *argv[])
         {"log", "Log one line per request (path and status only) to stderr."},
         {"fault-delay", "Answer every request this many milliseconds late.", "ms"},
         {"fault-status", "Answer every request with this HTTP status.", "code"},
+        {"fault-body", "Answer every request with 200 and this text instead.", "text"},
         {"fault-redirect", "Answer every request with 302 to this location.", "url"},
         {"fault-redirect-without-location", "Answer every request with 302 and no Location."},
         {"fault-cut", "Send only half of every answer body, then close the connection."},
@@ -89,6 +91,7 @@ int main(int argc, char *argv[])
     QUrlQuery faultQuery;
     const QList<QPair<QString, QString>> faultOptions = {{"fault-delay", "delay"},
                                                          {"fault-status", "status"},
+                                                         {"fault-body", "body"},
                                                          {"fault-redirect", "redirect"},
                                                          {"fault-match", "match"}};
     for (const auto &f : faultOptions) {

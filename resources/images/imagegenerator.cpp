@@ -1,5 +1,5 @@
-// Draws the client's artwork: backgrounds, bars, boxes, buttons, icons, flags and logos.
-// Usage: calvento-imagegen <output folder>
+// Draws the client's artwork: backgrounds, bars, boxes, buttons, icons, flags, logos and the application
+// icon. Usage: calvento-imagegen <output folder>
 
 #include <QDir>
 #include <QFileInfo>
@@ -100,15 +100,20 @@ QByteArray encodePng(const QImage &source)
     return png;
 }
 
-void save(const QImage &image, const QString &name)
+void write(const QByteArray &bytes, const QString &name)
 {
     const QString path = g_folder + QLatin1Char('/') + name;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encodePng(image)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         ++g_failures;
     }
+}
+
+void save(const QImage &image, const QString &name)
+{
+    write(encodePng(image), name);
 }
 
 QImage canvas(int width, int height, const QColor &fill = Qt::transparent)
@@ -134,23 +139,34 @@ void draw(QImage &image, const std::function<void(QPainter &)> &paint)
     paint(painter);
 }
 
-// The brand mark: a rounded orange square holding a rising price line.
-void brandMark(QPainter &p, const QRectF &r)
+// The brand mark: a rounded orange square holding a rising price line. Its geometry, in fractions of the
+// square, serves both the painted artwork and the scalable application icon.
+const QColor MarkTop(0xFF, 0xB3, 0x5C);
+constexpr qreal MarkCorner = 0.22;
+constexpr qreal MarkEdge = 1.0 / 24;
+constexpr qreal MarkStroke = 0.1;
+constexpr std::array<QPointF, 4> MarkLine = {{{0.18, 0.72}, {0.40, 0.50}, {0.56, 0.62}, {0.82, 0.28}}};
+
+void brandMark(QPainter &p, const QRectF &r, qreal edge, qreal stroke)
 {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(0xFF, 0xB3, 0x5C));
+    g.setColorAt(0, MarkTop);
     g.setColorAt(1, BrandDeep);
-    p.setPen(QPen(BrandDark, qMax(1.0, r.width() / 24)));
+    p.setPen(QPen(BrandDark, edge));
     p.setBrush(g);
-    p.drawRoundedRect(r, r.width() * 0.22, r.width() * 0.22);
+    p.drawRoundedRect(r, r.width() * MarkCorner, r.width() * MarkCorner);
     QPainterPath line;
-    line.moveTo(r.left() + r.width() * 0.18, r.top() + r.height() * 0.72);
-    line.lineTo(r.left() + r.width() * 0.40, r.top() + r.height() * 0.50);
-    line.lineTo(r.left() + r.width() * 0.56, r.top() + r.height() * 0.62);
-    line.lineTo(r.left() + r.width() * 0.82, r.top() + r.height() * 0.28);
+    line.moveTo(r.topLeft() + QPointF(r.width() * MarkLine[0].x(), r.height() * MarkLine[0].y()));
+    for (std::size_t i = 1; i < MarkLine.size(); ++i)
+        line.lineTo(r.topLeft() + QPointF(r.width() * MarkLine[i].x(), r.height() * MarkLine[i].y()));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::white, r.width() * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Qt::white, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(line);
+}
+
+void brandMark(QPainter &p, const QRectF &r)
+{
+    brandMark(p, r, qMax(1.0, r.width() * MarkEdge), r.width() * MarkStroke);
 }
 
 QLinearGradient headerGradient(int height)
@@ -662,6 +678,53 @@ void logo()
     save(image, QStringLiteral("CV_Logo.png"));
 }
 
+// The application icon. Each size of the icon theme is painted at that size rather than scaled from one
+// bitmap, so that the outline stays a whole number of pixels wide and the price line stays visible when
+// small.
+QRectF appIconSquare(qreal size, qreal margin, qreal edge)
+{
+    return QRectF(margin + edge / 2, margin + edge / 2, size - 2 * margin - edge, size - 2 * margin - edge);
+}
+
+void appIcons()
+{
+    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const int margin = qRound(size / 16.0);
+        const int edge = qMax(1, qRound((size - 2 * margin) * MarkEdge));
+        const QRectF square = appIconSquare(size, margin, edge);
+        QImage image = canvas(size, size);
+        draw(image, [&](QPainter &p) { brandMark(p, square, edge, qMax(2.0, square.width() * MarkStroke)); });
+        save(image, QStringLiteral("appicon/%1.png").arg(size));
+    }
+
+    // The scalable icon: the same mark on a 128-unit canvas, written out as SVG by hand.
+    constexpr qreal size = 128, margin = 8, edge = (size - 2 * margin) * MarkEdge;
+    const QRectF r = appIconSquare(size, margin, edge);
+    const auto number = [](qreal value) { return QString::number(value, 'g', 6); };
+    QString points;
+    for (const QPointF &point : MarkLine)
+        points += number(r.left() + r.width() * point.x()) + QLatin1Char(',') +
+                  number(r.top() + r.height() * point.y()) + QLatin1Char(' ');
+    const QString svg =
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"128\""
+                       " viewBox=\"0 0 128 128\">\n"
+                       "  <defs>\n"
+                       "    <linearGradient id=\"face\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">\n"
+                       "      <stop offset=\"0\" stop-color=\"%1\"/>\n"
+                       "      <stop offset=\"1\" stop-color=\"%2\"/>\n"
+                       "    </linearGradient>\n"
+                       "  </defs>\n"
+                       "  <rect x=\"%3\" y=\"%3\" width=\"%4\" height=\"%4\" rx=\"%5\""
+                       " fill=\"url(#face)\" stroke=\"%6\" stroke-width=\"%7\"/>\n"
+                       "  <polyline points=\"%8\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"%9\""
+                       " stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n"
+                       "</svg>\n")
+            .arg(MarkTop.name(), BrandDeep.name(), number(r.left()), number(r.width()),
+                 number(r.width() * MarkCorner), BrandDark.name(), number(edge), points.trimmed(),
+                 number(r.width() * MarkStroke));
+    write(svg.toUtf8(), QStringLiteral("appicon/scalable.svg"));
+}
+
 // News source logos; written as PNG here and turned into GIF by the build.
 void newsLogo(const QString &name, const QColor &color, const std::function<void(QPainter &)> &mark)
 {
@@ -737,6 +800,7 @@ int main(int argc, char *argv[])
     icons();
     flags();
     logo();
+    appIcons();
     newsLogos();
     return g_failures == 0 ? 0 : 1;
 }

@@ -23,6 +23,18 @@ foreach(source ${calvento_news_sources})
   list(APPEND calvento_news_gifs ${calvento_images_dir}/news/${source}.gif)
 endforeach()
 
+# The application icon at every size of the icon theme and as SVG. The window icon compiles in the small
+# sizes a window manager shows; the install rules take the whole set from the APP_ICON_DIR of
+# calvento_app_icons.
+set(calvento_app_icon_sizes 16 24 32 48 64 128 256 512)
+set(calvento_app_icons ${calvento_images_dir}/appicon/scalable.svg)
+foreach(size ${calvento_app_icon_sizes})
+  list(APPEND calvento_app_icons ${calvento_images_dir}/appicon/${size}.png)
+  if(size LESS_EQUAL 64)
+    list(APPEND calvento_png_images appicon/${size}.png)
+  endif()
+endforeach()
+
 list(TRANSFORM calvento_png_images PREPEND ${calvento_images_dir}/ OUTPUT_VARIABLE calvento_png_outputs)
 
 add_executable(calvento-imagegen ${CMAKE_CURRENT_SOURCE_DIR}/images/imagegenerator.cpp)
@@ -33,12 +45,18 @@ if(CALVENTO_SANITIZE)
   target_link_options(calvento-imagegen PRIVATE -fno-sanitize=all)
 endif()
 
+set(calvento_generated ${calvento_png_outputs} ${calvento_news_pngs} ${calvento_app_icons})
+list(REMOVE_DUPLICATES calvento_generated)
 add_custom_command(
-  OUTPUT ${calvento_png_outputs} ${calvento_news_pngs}
+  OUTPUT ${calvento_generated}
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:calvento-imagegen> ${calvento_images_dir}
   DEPENDS calvento-imagegen
   COMMENT "Drawing the artwork"
   VERBATIM)
+
+add_custom_target(calvento_app_icons ALL DEPENDS ${calvento_app_icons})
+set_target_properties(calvento_app_icons PROPERTIES
+  APP_ICON_DIR ${calvento_images_dir}/appicon APP_ICON_SIZES "${calvento_app_icon_sizes}")
 
 find_program(CALVENTO_CONVERT NAMES convert REQUIRED)
 foreach(source ${calvento_news_sources})

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>FailureNotice</name>
+    <message>
+        <source>no_connection</source>
+        <translation>No connection to the bank.</translation>
+    </message>
+    <message>
+        <source>server_error</source>
+        <translation>The bank answered with an error.</translation>
+    </message>
+    <message>
+        <source>timed_out</source>
+        <translation>The bank did not answer in time.</translation>
+    </message>
+    <message>
+        <source>try_again</source>
+        <translation>Press Refresh to try again.</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>The bank's answer could not be read.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackWidget</name>
     <message>
         <source>abroad</source>
@@ -258,6 +281,11 @@
     <message>
         <source>Do you really want to restore the application?</source>
         <translation>Do you really want to restore the application?</translation>
+    </message>
+    <message>
+        <source>about_text</source>
+        <translation>%1 %2
+Market data, news and charts for Calvento customers.</translation>
     </message>
     <message>
         <source>back</source>
@@ -624,6 +652,10 @@
     <message>
         <source>delayed</source>
         <translation>Delayed time</translation>
+    </message>
+    <message>
+        <source>last_good_refresh</source>
+        <translation>Last good refresh</translation>
     </message>
     <message>
         <source>last_refresh</source>

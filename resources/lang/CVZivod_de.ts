@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>FailureNotice</name>
+    <message>
+        <source>no_connection</source>
+        <translation>Keine Verbindung zur Bank.</translation>
+    </message>
+    <message>
+        <source>server_error</source>
+        <translation>Die Bank hat mit einem Fehler geantwortet.</translation>
+    </message>
+    <message>
+        <source>timed_out</source>
+        <translation>Die Bank hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>try_again</source>
+        <translation>Zum erneuten Versuch «Aktualisieren» drücken.</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>Die Antwort der Bank war nicht lesbar.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackWidget</name>
     <message>
         <source>abroad</source>
@@ -258,6 +281,11 @@
     <message>
         <source>Do you really want to restore the application?</source>
         <translation>Möchten Sie die Anwendung wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>about_text</source>
+        <translation>%1 %2
+Kurse, Nachrichten und Charts für die Kundschaft von Calvento.</translation>
     </message>
     <message>
         <source>back</source>
@@ -624,6 +652,10 @@
     <message>
         <source>delayed</source>
         <translation>Verzögert</translation>
+    </message>
+    <message>
+        <source>last_good_refresh</source>
+        <translation>Letzte gültige Aktualisierung</translation>
     </message>
     <message>
         <source>last_refresh</source>

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>FailureNotice</name>
+    <message>
+        <source>no_connection</source>
+        <translation>Pas de connexion avec la banque.</translation>
+    </message>
+    <message>
+        <source>server_error</source>
+        <translation>La banque a répondu par une erreur.</translation>
+    </message>
+    <message>
+        <source>timed_out</source>
+        <translation>La banque n'a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>try_again</source>
+        <translation>Appuyez sur « Actualiser » pour réessayer.</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>La réponse de la banque est illisible.</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackWidget</name>
     <message>
         <source>abroad</source>
@@ -258,6 +281,11 @@
     <message>
         <source>Do you really want to restore the application?</source>
         <translation>Voulez-vous vraiment réinitialiser l'application ?</translation>
+    </message>
+    <message>
+        <source>about_text</source>
+        <translation>%1 %2
+Cours, actualités et graphiques pour les clients de Calvento.</translation>
     </message>
     <message>
         <source>back</source>
@@ -624,6 +652,10 @@
     <message>
         <source>delayed</source>
         <translation>Différé</translation>
+    </message>
+    <message>
+        <source>last_good_refresh</source>
+        <translation>Dernière actualisation réussie</translation>
     </message>
     <message>
         <source>last_refresh</source>

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QIcon>
 #include <QLocale>
 #include <QThread>
 #include <QTime>
@@ -28,8 +29,16 @@ ClientApplication::ClientApplication(int &argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Calvento"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("calvento.ch"));
     QCoreApplication::setApplicationName(QStringLiteral("Calvento"));
+    // Names the installed desktop entry, which launchers and Wayland compositors match the window to.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ch.calvento.Calvento"));
 
     m_application = std::make_unique<QApplication>(argc, argv);
+    // For X11 window managers; launchers and docks take the larger sizes from the icon theme. Each size is
+    // read at start-up, so only the small ones are compiled in.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/images/appicon/%1.png").arg(size), QSize(size, size));
+    m_application->setWindowIcon(icon);
     m_qtTranslator = std::make_unique<QTranslator>();
     m_appTranslator = std::make_unique<QTranslator>();
     Translation::installTranslations(m_application.get(), m_qtTranslator.get(), m_appTranslator.get(),

@@ -2,8 +2,6 @@
 
 #include "guicontroller.h"
 #include "networkcontroller.h"
-#include "servercontroller.h"
-#include "settings.h"
 
 ControllerFactory::ControllerFactory() = default;
 ControllerFactory::~ControllerFactory() = default;
@@ -17,13 +15,6 @@ ControllerFactory *ControllerFactory::instance()
 GUIController *ControllerFactory::getGUIController()
 {
     return GUIController::instance();
-}
-
-ServerController *ControllerFactory::getServerController()
-{
-    if (!m_serverController)
-        m_serverController = std::make_unique<ServerController>(Settings::instance());
-    return m_serverController.get();
 }
 
 NetworkController *ControllerFactory::getNetworkController()

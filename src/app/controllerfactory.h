@@ -2,8 +2,6 @@
 
 #include "icontrollerfactory.h"
 
-#include <memory>
-
 class ControllerFactory final : public IControllerFactory
 {
 public:
@@ -15,9 +13,5 @@ public:
     static ControllerFactory *instance();
 
     GUIController *getGUIController() override;
-    ServerController *getServerController() override;
     NetworkController *getNetworkController() override;
-
-private:
-    std::unique_ptr<ServerController> m_serverController;
 };

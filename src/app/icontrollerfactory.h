@@ -2,13 +2,11 @@
 
 class GUIController;
 class NetworkController;
-class ServerController;
 
 class IControllerFactory
 {
 public:
     virtual ~IControllerFactory() = default;
     virtual GUIController *getGUIController() = 0;
-    virtual ServerController *getServerController() = 0;
     virtual NetworkController *getNetworkController() = 0;
 };

@@ -227,6 +227,11 @@ bool ViewDispatcher::isTabMenuVisible() const
     return m_mainWidget->isTabMenuVisible();
 }
 
+bool ViewDispatcher::isTabMenuShown() const
+{
+    return m_mainWidget->isTabMenuShown();
+}
+
 void ViewDispatcher::toggleTabMenu()
 {
     m_mainWidget->toggleTabMenu();

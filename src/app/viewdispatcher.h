@@ -46,6 +46,7 @@ public:
     void showVersionMessageWidget(const QString &message, bool kill) override;
     void showSelectPageWidget(const QList<Page> &pages) override;
     bool isTabMenuVisible() const override;
+    bool isTabMenuShown() const override;
     void toggleTabMenu() override;
     void refreshStatusWidget() override;
     void setStatusWidgetText(const QString &text) override;

@@ -47,6 +47,8 @@ void NetworkController::connectToDispatcher(HTTPRequestForGUIObject *request, co
     // Recorded in the thread that received the answer, before the screen hears of it.
     connect(request, &HTTPRequestForGUIObject::listRefreshed, this, &NetworkController::updateLastRefresh,
             Qt::DirectConnection);
+    connect(request, &HTTPRequestForGUIObject::listFailure, this, &NetworkController::updateListFailure,
+            Qt::DirectConnection);
     // The dispatcher lives on the GUI thread; from the refresh thread this connection is queued.
     if (m_viewDispatcher)
         QObject::connect(request, SIGNAL(signalUpdateWidget()), m_viewDispatcher, slot);
@@ -199,6 +201,18 @@ QString NetworkController::getLastRefresh(int tab) const
     if (it == m_lastRefresh.constEnd())
         return QStringLiteral(" - ");
     return it->toString(QStringLiteral("HH:mm:ss"));
+}
+
+void NetworkController::updateListFailure(int tab, HTTPRequestForGUIObject::Failure failure)
+{
+    QMutexLocker locker(&m_lastRefreshLock);
+    m_listFailure.insert(tab, failure);
+}
+
+HTTPRequestForGUIObject::Failure NetworkController::getListFailure(int tab) const
+{
+    QMutexLocker locker(&m_lastRefreshLock);
+    return m_listFailure.value(tab, HTTPRequestForGUIObject::Failure::None);
 }
 
 void NetworkController::startRefresh(int tab)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "httprequestforguiobject.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QObject>
@@ -8,7 +10,6 @@
 #include <QWaitCondition>
 
 class HTTPRequest;
-class HTTPRequestForGUIObject;
 class HTTPRequestHandler;
 class RefreshThread;
 
@@ -59,6 +60,9 @@ public:
     void updateLastRefresh(int tab);
     // "HH:mm:ss", or " - " when the tab never refreshed.
     QString getLastRefresh(int tab) const;
+    // Why the tab's last list request failed; None after an answer that was read.
+    void updateListFailure(int tab, HTTPRequestForGUIObject::Failure failure);
+    HTTPRequestForGUIObject::Failure getListFailure(int tab) const;
 
     void startRefresh(int tab);
     void stopRefresh();
@@ -75,4 +79,5 @@ private:
     QWaitCondition m_refreshCondition;
     mutable QMutex m_lastRefreshLock;
     QHash<int, QTime> m_lastRefresh;
+    QHash<int, HTTPRequestForGUIObject::Failure> m_listFailure;
 };

@@ -232,10 +232,11 @@ QList<QHash<QString, QString>> CredentialHolder::dictionariesFromPipeSeparatedSt
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QStringList fields = lines.at(i).split(QLatin1Char('|'));
         if (fields.size() != columns.size()) {
+            // The lines are login answers and carry level-3 values: where, and how long, never what.
             if (fields.size() > 1)
                 qCritical().noquote()
-                    << "ERROR [CredentialHolder.dictionariesFromPipeSeparatedString] Parse error for line: " +
-                           lines.at(i);
+                    << "ERROR [CredentialHolder.dictionariesFromPipeSeparatedString] Parse error for line:"
+                    << i + 1 << "of" << lines.at(i).size() << "characters";
             continue;
         }
         QHash<QString, QString> row;

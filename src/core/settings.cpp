@@ -578,7 +578,10 @@ void Settings::writeLoginKey()
     const CredentialHolder *holder = CredentialHolder::instance();
     const QString key = holder->big5();
     const QDateTime date = holder->date();
-    m_keyStore->writeKey(key);
+    // Without a login on file the keyring holds nothing of ours; asking it anyway at every quit can wake a
+    // locked keyring's prompt or wait on one that does not answer.
+    if (!key.isEmpty() || m_store->value(s_date).toDateTime().isValid())
+        m_keyStore->writeKey(key);
     m_store->setValue(s_big5, QString());
     m_store->setValue(s_date, date);
 }

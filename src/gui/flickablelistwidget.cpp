@@ -103,6 +103,14 @@ void FlickableListWidget::setMessageHidden(bool hidden)
     m_messageHidden = hidden;
 }
 
+void FlickableListWidget::setFailureText(const QString &text)
+{
+    if (text == m_failureText)
+        return;
+    m_failureText = text;
+    update();
+}
+
 void FlickableListWidget::setHoldEnabled(bool enabled)
 {
     m_holdEnabled = enabled;
@@ -317,10 +325,15 @@ void FlickableListWidget::paintEvent(QPaintEvent *)
             y += m_rowHeight;
         }
     } else if (!m_messageHidden) {
-        const QString text = m_loading ? tr("loading") : tr("list_is_empty");
-        const QRect area(QPoint(20, height() / 2 - 50), QPoint(width() - 21, height() / 2 - 1));
         painter.setPen(Qt::black);
-        painter.drawText(area, Qt::AlignCenter, text);
+        if (!m_loading && !m_failureText.isEmpty()) {
+            const QRect area(QPoint(20, height() / 2 - 100), QPoint(width() - 21, height() / 2 + 49));
+            painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, m_failureText);
+        } else {
+            const QString text = m_loading ? tr("loading") : tr("list_is_empty");
+            const QRect area(QPoint(20, height() / 2 - 50), QPoint(width() - 21, height() / 2 - 1));
+            painter.drawText(area, Qt::AlignCenter, text);
+        }
     }
     if (m_keyboardFocusShown && hasFocus())
         paintFocusFrame(&painter, m_currentRow >= 0 && m_currentRow < m_rowCount && !m_loading

@@ -37,6 +37,9 @@ public:
     void setLoading();
     bool isLoading() const { return m_loading; }
     void setMessageHidden(bool hidden);
+    // Shown in place of "list_is_empty" while the list is empty because its request failed; empty: none.
+    void setFailureText(const QString &text);
+    QString failureText() const { return m_failureText; }
     void setHoldEnabled(bool enabled);
     bool isHoldEnabled() const { return m_holdEnabled; }
     void setHorizontal();
@@ -127,6 +130,7 @@ private:
     QBasicTimer m_holdTimer;
     bool m_loading = false;
     bool m_messageHidden = false;
+    QString m_failureText;
     IItemDelegate *m_delegate = nullptr;
     FlickableListState *m_state = nullptr;
     WheelDelta m_wheel;

@@ -145,6 +145,16 @@ bool GUIController::isTabMenuVisible() const
     return m_viewDispatcher && m_viewDispatcher->isTabMenuVisible();
 }
 
+bool GUIController::isTabMenuShown() const
+{
+    return m_viewDispatcher && m_viewDispatcher->isTabMenuShown();
+}
+
+int GUIController::shownTabMenuHeight() const
+{
+    return isTabMenuShown() ? tabMenuHeight() : 0;
+}
+
 void GUIController::toggleTabMenu()
 {
     if (m_viewDispatcher)

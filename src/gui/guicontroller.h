@@ -49,6 +49,9 @@ public:
     void showFeedbackWidget();
     void updateNewsContentWidget();
     bool isTabMenuVisible() const;
+    bool isTabMenuShown() const;
+    // The tab bar's height while it is on screen, else 0.
+    int shownTabMenuHeight() const;
     void toggleTabMenu();
     void refreshStatusWidget();
     void setStatusWidgetText(const QString &text);

@@ -25,12 +25,7 @@ QRect HoldMenuDialog::preferredGeometry() const
     const int screenWidth = screen() ? screen()->getWidth() : 0;
     const int screenHeight = screen() ? screen()->getHeight() : 0;
     GUIController *controller = GUIController::instance();
-    int top = 0;
-    if (controller->viewDispatcher()) {
-        top = controller->headerHeight();
-        if (controller->isTabMenuVisible())
-            top += controller->tabMenuHeight();
-    }
+    const int top = controller->headerHeight() + controller->shownTabMenuHeight();
 
     QPoint origin(m_position.x(), m_position.y() + top);
     if (m_position.x() > screenWidth / 2)

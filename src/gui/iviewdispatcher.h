@@ -33,6 +33,7 @@ public:
     virtual void showVersionMessageWidget(const QString &message, bool kill) = 0;
     virtual void showSelectPageWidget(const QList<Page> &pages) = 0;
     virtual bool isTabMenuVisible() const = 0;
+    virtual bool isTabMenuShown() const = 0;
     virtual void toggleTabMenu() = 0;
     virtual void refreshStatusWidget() = 0;
     virtual void setStatusWidgetText(const QString &text) = 0;

@@ -35,6 +35,8 @@ public:
     void hideTabMenu();
     void toggleTabMenu();
     bool isTabMenuVisible() const { return m_tabMenuAllowed; }
+    // Allowed by the frame and wanted by the user: on screen.
+    bool isTabMenuShown() const { return m_tabMenuAllowed && m_tabMenuWanted; }
     bool isTabMenuWanted() const { return m_tabMenuWanted; }
     int headerHeight() const;
     int tabMenuHeight() const;

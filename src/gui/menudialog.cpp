@@ -34,13 +34,18 @@ void MenuDialog::setMenuList(MenuListWidget *list)
     list->setGeometry(rect().adjusted(1, 1, -1, -1));
 }
 
-int MenuDialog::availableHeight() const
+int MenuDialog::availableHeight(const CentralWidget *screen)
 {
-    GUIController *controller = GUIController::instance();
-    int height = m_screen ? m_screen->getHeight() : 0;
-    if (controller->viewDispatcher() && controller->isTabMenuVisible())
-        height += controller->tabMenuHeight();
-    return height;
+    return (screen ? screen->getHeight() : 0) + GUIController::instance()->shownTabMenuHeight();
+}
+
+QRect MenuDialog::keptInside(QRect geometry, const QSize &area)
+{
+    // A menu taller than the window keeps its width and scrolls its entries.
+    geometry.setSize(geometry.size().boundedTo(area));
+    geometry.moveLeft(qBound(0, geometry.left(), area.width() - geometry.width()));
+    geometry.moveTop(qBound(0, geometry.top(), area.height() - geometry.height()));
+    return geometry;
 }
 
 QSize MenuDialog::preferredSize() const
@@ -60,10 +65,14 @@ QRect MenuDialog::preferredGeometry() const
 
 void MenuDialog::place()
 {
-    const QRect geometry = preferredGeometry();
+    QRect geometry = preferredGeometry();
     const QWidget *window = m_screen ? m_screen->window() : nullptr;
-    const QPoint origin = window ? window->mapToGlobal(QPoint(0, 0)) : QPoint();
-    setGeometry(geometry.translated(origin));
+    if (!window) {
+        setGeometry(geometry);
+        return;
+    }
+    geometry = keptInside(geometry, window->size());
+    setGeometry(geometry.translated(window->mapToGlobal(QPoint(0, 0))));
 }
 
 void MenuDialog::handleMenuClick(uint)

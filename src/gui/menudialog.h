@@ -26,17 +26,21 @@ public:
     virtual QSize preferredSize() const;
     // The dialog's rectangle in the coordinates of the main window.
     virtual QRect preferredGeometry() const;
-    // Moves the dialog to its place on the screen.
+    // Moves the dialog to its place on the screen, inside the window whatever the rule above gives.
     void place();
     // Makes the first entry the current one, for a menu opened from the keyboard.
     void selectFirstEntry();
+
+    // The screen's height plus the tab bar's height while the tab bar is shown.
+    static int availableHeight(const CentralWidget *screen);
+    // The rectangle moved, and if need be shortened, so that it lies inside an area of that size at (0, 0).
+    static QRect keptInside(QRect geometry, const QSize &area);
 
 public Q_SLOTS:
     void handleMenuClick(uint index);
 
 protected:
-    // The screen's height plus the tab bar's height while the tab bar is shown.
-    int availableHeight() const;
+    int availableHeight() const { return availableHeight(m_screen); }
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;

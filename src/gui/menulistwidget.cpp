@@ -1,5 +1,6 @@
 #include "menulistwidget.h"
 
+#include "calventoversion.h"
 #include "centralwidget.h"
 #include "dataprovider.h"
 #include "guicontroller.h"
@@ -67,10 +68,9 @@ const Menu *MenuListWidget::entry(uint index) const
 
 QString MenuListWidget::aboutText()
 {
-    return QStringLiteral("%1 %2\nMarket data, news and charts for Calvento customers.")
-        .arg(QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Calvento")
-                                                           : QCoreApplication::applicationName(),
-             QStringLiteral("21.3"));
+    const QString name = QCoreApplication::applicationName();
+    return tr("about_text")
+        .arg(name.isEmpty() ? QStringLiteral("Calvento") : name, QLatin1String(CalventoVersion));
 }
 
 void MenuListWidget::handleMenuClick(uint index)

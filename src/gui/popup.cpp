@@ -2,8 +2,8 @@
 
 #include "centralwidget.h"
 #include "framedpanel.h"
-#include "guicontroller.h"
 #include "keyboardnavigator.h"
+#include "menudialog.h"
 #include "popuplistwidget.h"
 
 #include <QApplication>
@@ -30,10 +30,7 @@ void Popup::setList(PopupListWidget *list)
 QSize Popup::preferredSize() const
 {
     const int screenWidth = m_screen ? m_screen->getWidth() : 0;
-    int available = m_screen ? m_screen->getHeight() : 0;
-    GUIController *controller = GUIController::instance();
-    if (controller->viewDispatcher() && controller->isTabMenuVisible())
-        available += controller->tabMenuHeight();
+    const int available = MenuDialog::availableHeight(m_screen);
     const int entries = m_list ? m_list->rowCount() : 0;
     const int listWidth = m_list ? m_list->preferredWidth() : 0;
     return {qMin(qMax(MinimumWidth, listWidth), screenWidth), qMin(entries * EntryHeight + 10, available)};
@@ -45,10 +42,14 @@ void Popup::place()
     QWidget *window = QApplication::activeWindow();
     if (!window && m_screen)
         window = m_screen->window();
-    QRect area = window ? QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) : QRect();
+    if (!window) {
+        resize(size);
+        return;
+    }
     QRect geometry(QPoint(), size);
-    geometry.moveCenter(area.center());
-    setGeometry(geometry);
+    geometry.moveCenter(window->rect().center());
+    setGeometry(
+        MenuDialog::keptInside(geometry, window->size()).translated(window->mapToGlobal(QPoint(0, 0))));
 }
 
 void Popup::handleMenuClick(uint)

@@ -84,9 +84,12 @@ void StatusWidget::refresh()
 
 QString StatusWidget::delayText() const
 {
+    const NetworkController *network = NetworkController::instance();
     const QString kind = CredentialHolder::instance()->status() != 0 ? tr("real_time") : tr("delayed");
-    return kind + QStringLiteral(". ") + tr("last_refresh") + QStringLiteral(": ") +
-           NetworkController::instance()->getLastRefresh(m_tab);
+    // After a failed refresh the prices shown are those of the last one that worked.
+    const bool failed = network->getListFailure(m_tab) != HTTPRequestForGUIObject::Failure::None;
+    return kind + QStringLiteral(". ") + (failed ? tr("last_good_refresh") : tr("last_refresh")) +
+           QStringLiteral(": ") + network->getLastRefresh(m_tab);
 }
 
 void StatusWidget::setText(const QString &text)

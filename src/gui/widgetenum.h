@@ -51,3 +51,13 @@ constexpr WidgetEnum widgetForTab(int tab)
         return NO_WIDGET;
     }
 }
+
+// The tab whose root screen this is (1 to 9); 0 for any other screen.
+constexpr int tabForWidget(WidgetEnum widget)
+{
+    for (int tab = 1; tab <= 9; ++tab) {
+        if (widgetForTab(tab) == widget)
+            return tab;
+    }
+    return 0;
+}

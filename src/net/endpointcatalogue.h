@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calventoversion.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +15,7 @@ class EndpointCatalogue final
     Q_DISABLE_COPY_MOVE(EndpointCatalogue)
 
 public:
-    static constexpr auto Version = "21.3";
+    static constexpr auto Version = CalventoVersion;
     static constexpr auto Mobile = "zivod";
 
     explicit EndpointCatalogue(Settings *settings);

@@ -28,7 +28,7 @@ int HTTPRequest::getMethod() const
 
 QByteArray HTTPRequest::getData() const
 {
-    return m_data.toUtf8();
+    return m_data.toLatin1();
 }
 
 QStringList HTTPRequest::getCredentials() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,7 @@ public:
 
     virtual QString getUrl() const;
     virtual int getMethod() const;
+    // Latin-1: values the server sent go back byte for byte; typed text is percent-encoded before.
     virtual QByteArray getData() const;
     // [user, password] of the login when both are set, else empty.
     virtual QStringList getCredentials() const;
@@ -47,6 +49,9 @@ public:
     QByteArray effectiveData() const;
     bool isRedirected() const { return m_redirected; }
     int redirectCount() const { return m_redirectCount; }
+    // When the whole transfer must have ended, redirects included; set when the request first goes out.
+    QDeadlineTimer deadline() const { return m_deadline; }
+    void setDeadline(QDeadlineTimer deadline) { m_deadline = deadline; }
 
 Q_SIGNALS:
     void finished();
@@ -61,4 +66,5 @@ protected:
 private:
     bool m_redirected = false;
     int m_redirectCount = 0;
+    QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
 };

@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
@@ -31,6 +32,14 @@ bool isAuthority(const QUrl &url, const QString &authority)
     const int defaultPort = url.scheme() == QLatin1String("https") ? 443 : 80;
     return url.host().compare(configured.host(), Qt::CaseInsensitive) == 0 &&
            url.port(defaultPort) == configured.port(defaultPort);
+}
+
+// A bank on this machine, such as the demo bank, is reached without any network.
+bool isLoopback(const QUrl &url)
+{
+    const QString host = url.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+           QHostAddress(host).isLoopback();
 }
 
 // System authorities plus the configured PEM file, read once per file name.
@@ -69,6 +78,7 @@ int legacyError(QNetworkReply::NetworkError error, int statusCode)
     case QNetworkReply::ProtocolFailure:
         return RequestSender::InvalidResponseHeader;
     case QNetworkReply::TimeoutError:
+        return RequestSender::TimedOut;
     case QNetworkReply::OperationCanceledError:
         return RequestSender::Aborted;
     case QNetworkReply::AuthenticationRequiredError:
@@ -87,20 +97,33 @@ int legacyError(QNetworkReply::NetworkError error, int statusCode)
 
 } // namespace
 
-RequestSender::RequestSender(HTTPRequest *request) : m_request(request)
+RequestSender::RequestSender(HTTPRequest *request, QObject *parent) : QObject(parent), m_request(request)
 {
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &RequestSender::abortAtDeadline);
 }
 
-RequestSender::~RequestSender() = default;
+RequestSender::~RequestSender()
+{
+    // Only the end of its thread's network manager takes a sender away before its transfer ended; the
+    // request would then be left to no one.
+    if (!m_done && m_request && m_request->autoDelete())
+        delete m_request.data();
+}
 
 bool RequestSender::send(HTTPRequestHandler *handler, HTTPRequest *request)
 {
-    if (!NetworkConfiguration::instance()->isNetworkAvailable()) {
+    QUrl url(request->effectiveUrl(), QUrl::TolerantMode);
+    if (!NetworkConfiguration::instance()->isNetworkAvailable() && !isLoopback(url)) {
         qDebug() << "Cancel download because there is no network";
         return false;
     }
-    auto *sender = new RequestSender(request);
+    if (url.path().isEmpty())
+        url.setPath(QStringLiteral("/"));
+    // A child of the thread's manager, which outlives every transfer of that thread.
+    auto *sender = new RequestSender(request, networkAccessManager());
     sender->m_handler = handler;
+    sender->m_url = url;
     sender->doSend();
     return true;
 }
@@ -139,9 +162,6 @@ QNetworkRequest RequestSender::buildRequest(const QUrl &url) const
     request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    const int timeout = settings->timeoutSeconds();
-    if (timeout > 0)
-        request.setTransferTimeout(timeout * 1000);
 
     const bool https = url.scheme() == QLatin1String("https");
     if (https) {
@@ -159,12 +179,12 @@ QNetworkRequest RequestSender::buildRequest(const QUrl &url) const
 
     auto *holder = CredentialHolder::instance();
     if (!https && isAuthority(url, settings->quoteHost()))
-        request.setRawHeader("Cookie", "big5=" + holder->big5().toUtf8());
+        request.setRawHeader("Cookie", "big5=" + holder->big5().toLatin1());
 
     const QStringList credentials = m_request->getCredentials();
     if (credentials.size() == 2 && https &&
         (isAuthority(url, settings->secureHost()) || isAuthority(url, settings->quoteHostTls()))) {
-        const QByteArray pair = credentials.at(0).toUtf8() + ':' + credentials.at(1).toUtf8();
+        const QByteArray pair = credentials.at(0).toLatin1() + ':' + credentials.at(1).toLatin1();
         request.setRawHeader("Authorization", "Basic " + pair.toBase64());
     }
     return request;
@@ -173,11 +193,12 @@ QNetworkRequest RequestSender::buildRequest(const QUrl &url) const
 void RequestSender::doSend()
 {
     qDebug() << "RequestSender::doSend";
-    m_url = QUrl(m_request->effectiveUrl(), QUrl::TolerantMode);
-    if (m_url.path().isEmpty())
-        m_url.setPath(QStringLiteral("/"));
     const int method = m_request->effectiveMethod();
     QNetworkRequest request = buildRequest(m_url);
+    // One deadline for the whole transfer: a server that trickles keeps an idle time-out from ever firing,
+    // and a chain of redirects gets no fresh time with each hop.
+    if (!m_request->isRedirected())
+        m_request->setDeadline(QDeadlineTimer(qint64(Settings::instance()->timeoutSeconds()) * 1000));
     auto *manager = networkAccessManager();
     if (method == HTTPRequest::Get) {
         m_reply = manager->get(request);
@@ -195,11 +216,14 @@ void RequestSender::doSend()
         for (const auto &error : errors)
             qWarning().noquote() << "RequestSender::sslErrors:" << error.errorString();
     });
+    const QDeadlineTimer deadline = m_request->deadline();
+    if (!deadline.isForever())
+        m_deadline.start(int(qMax<qint64>(0, deadline.remainingTime())));
 }
 
 void RequestSender::readBody()
 {
-    // A reply aborted by the transfer time-out is closed and has nothing more to read.
+    // A reply aborted at the deadline is closed and has nothing more to read.
     if (m_tooLarge || !m_reply->isOpen())
         return;
     m_buffer += m_reply->readAll();
@@ -222,6 +246,10 @@ void RequestSender::finishRequest()
         done(false);
         return;
     }
+    if (m_pastDeadline || legacyError(networkError, statusCode) == TimedOut) {
+        fail(TimedOut, QStringLiteral("Timed out"), statusCode);
+        return;
+    }
     if (m_tooLarge) {
         fail(Aborted, QStringLiteral("Answer larger than 16 MiB"), statusCode);
         return;
@@ -239,6 +267,10 @@ void RequestSender::finishRequest()
         }
         if (m_request->redirectCount() >= MaxRedirects) {
             fail(UnknownError, QStringLiteral("Too many redirects"), statusCode);
+            return;
+        }
+        if (m_request->deadline().hasExpired()) {
+            fail(TimedOut, QStringLiteral("Timed out"), statusCode);
             return;
         }
         m_redirected = true;
@@ -259,6 +291,12 @@ void RequestSender::finishRequest()
     done(true);
 }
 
+void RequestSender::abortAtDeadline()
+{
+    m_pastDeadline = true;
+    m_reply->abort();
+}
+
 void RequestSender::fail(int error, const QString &errorString, int statusCode)
 {
     qWarning().noquote() << "RequestSender:" << errorString;
@@ -268,6 +306,8 @@ void RequestSender::fail(int error, const QString &errorString, int statusCode)
 
 void RequestSender::done(bool releaseRequest)
 {
+    m_done = true;
+    m_deadline.stop();
     if (m_request && m_handler)
         m_handler->requestFinished(m_request, releaseRequest && !m_redirected);
     m_reply->deleteLater();

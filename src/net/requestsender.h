@@ -1,11 +1,12 @@
 #pragma once
 
+#include "calventoversion.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
-
-#include <optional>
 
 class HTTPRequest;
 class HTTPRequestHandler;
@@ -33,13 +34,15 @@ public:
         Aborted = 7,
         AuthenticationRequired = 8,
         ProxyAuthenticationRequired = 9,
+        // The transfer did not end within Servers/timeoutSeconds of its first send.
+        TimedOut = 10,
     };
 
     static constexpr qint64 MaxBodySize = 16 * 1024 * 1024;
     static constexpr int MaxRedirects = 5;
-    static constexpr auto ApplicationVersion = "21.3";
+    static constexpr auto ApplicationVersion = CalventoVersion;
 
-    explicit RequestSender(HTTPRequest *request);
+    explicit RequestSender(HTTPRequest *request, QObject *parent = nullptr);
     ~RequestSender() override;
 
     // False when there is no network; nothing is sent then.
@@ -52,6 +55,7 @@ public:
 private Q_SLOTS:
     void readBody();
     void finishRequest();
+    void abortAtDeadline();
 
 private:
     void doSend();
@@ -64,7 +68,9 @@ private:
     QNetworkReply *m_reply = nullptr;
     QUrl m_url;
     QByteArray m_buffer;
+    QTimer m_deadline;
     bool m_redirected = false;
     bool m_tooLarge = false;
-    bool m_timedOut = false;
+    bool m_pastDeadline = false;
+    bool m_done = false;
 };

@@ -5,6 +5,7 @@
 
 CurrenciesRequest::CurrenciesRequest(bool fromRefresh, QObject *parent) : HTTPRequestForGUIObject(parent)
 {
+    setListTab(5);
     setFromRefresh(fromRefresh);
 }
 
@@ -15,8 +16,5 @@ QString CurrenciesRequest::getUrl() const
 
 void CurrenciesRequest::requestSuccess(const QByteArray &body)
 {
-    if (!QuoteListAnswer::parse(body, 5, 9))
-        return;
-    Q_EMIT listRefreshed(5);
-    Q_EMIT signalUpdateWidget();
+    listAnswered(QuoteListAnswer::parse(body, 5, 9));
 }

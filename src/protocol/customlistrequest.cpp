@@ -11,6 +11,7 @@
 
 CustomListRequest::CustomListRequest(bool fromRefresh, QObject *parent) : HTTPRequestForGUIObject(parent)
 {
+    setListTab(1);
     setFromRefresh(fromRefresh);
 }
 
@@ -28,8 +29,10 @@ void CustomListRequest::requestSuccess(const QByteArray &body)
     qDebug() << "CustomListRequest::requestSuccess().afterSetTabWidget()";
     QuoteList *list = DataProvider::instance()->getQuoteList(2);
     qDebug() << "CustomListRequest::requestSuccess().afterGetQuoteList()" << (list ? "NOTNULL" : "NULL");
-    if (!parser.parseBody(body, list))
+    if (!parser.parseBody(body, list)) {
+        listAnswered(false);
         return;
+    }
     qDebug() << "CustomListRequest::requestSuccess().Parse success";
 
     auto *settings = Settings::instance();
@@ -48,7 +51,6 @@ void CustomListRequest::requestSuccess(const QByteArray &body)
         settings->saveAll();
     }
     qDebug() << "CustomListRequest::requestSuccess().updateLastRefresh";
-    Q_EMIT listRefreshed(1);
     qDebug() << "CustomListRequest::requestSuccess().signalUpdateWidget";
-    Q_EMIT signalUpdateWidget();
+    listAnswered(true);
 }

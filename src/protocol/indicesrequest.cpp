@@ -5,6 +5,7 @@
 
 IndicesRequest::IndicesRequest(bool fromRefresh, QObject *parent) : HTTPRequestForGUIObject(parent)
 {
+    setListTab(4);
     setFromRefresh(fromRefresh);
 }
 
@@ -15,8 +16,5 @@ QString IndicesRequest::getUrl() const
 
 void IndicesRequest::requestSuccess(const QByteArray &body)
 {
-    if (!QuoteListAnswer::parse(body, 4, 8))
-        return;
-    Q_EMIT listRefreshed(4);
-    Q_EMIT signalUpdateWidget();
+    listAnswered(QuoteListAnswer::parse(body, 4, 8));
 }

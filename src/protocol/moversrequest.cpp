@@ -6,6 +6,7 @@
 MoversRequest::MoversRequest(int market, bool fromRefresh, QObject *parent)
     : HTTPRequestForGUIObject(parent), m_market(market), m_moversFromRefresh(fromRefresh)
 {
+    setListTab(3);
 }
 
 QString MoversRequest::getUrl() const
@@ -15,8 +16,5 @@ QString MoversRequest::getUrl() const
 
 void MoversRequest::requestSuccess(const QByteArray &body)
 {
-    if (!QuoteListAnswer::parse(body, 3, 7))
-        return;
-    Q_EMIT listRefreshed(3);
-    Q_EMIT signalUpdateWidget();
+    listAnswered(QuoteListAnswer::parse(body, 3, 7));
 }

@@ -8,11 +8,13 @@
 NewsListRequest::NewsListRequest(int market, QObject *parent)
     : HTTPRequestForGUIObject(parent), m_isin(QLatin1String(MarketMarker)), m_market(market)
 {
+    setListTab(2);
 }
 
 NewsListRequest::NewsListRequest(const QString &isin, QObject *parent)
     : HTTPRequestForGUIObject(parent), m_isin(isin)
 {
+    setListTab(2);
 }
 
 QString NewsListRequest::getUrl() const
@@ -35,8 +37,5 @@ void NewsListRequest::requestSuccess(const QByteArray &body)
         else
             provider->setNewsList(m_isin, list);
     }
-    if (!NewsParser().parse(body, list, false))
-        return;
-    Q_EMIT listRefreshed(2);
-    Q_EMIT signalUpdateWidget();
+    listAnswered(NewsParser().parse(body, list, false));
 }

@@ -5,9 +5,12 @@
 #include "newslist.h"
 
 #include <QDebug>
+#include <QList>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+
+#include <utility>
 
 bool NewsParser::parse(const QByteArray &bytes, NewsList *list, bool contentOnly)
 {
@@ -20,7 +23,10 @@ bool NewsParser::parse(const QByteArray &bytes, NewsList *list, bool contentOnly
         list->clear();
 
     QXmlStreamReader reader(bytes);
-    QString element;
+    // Each open element with the character data gathered so far: a writer may split one text into
+    // several pieces (text and CDATA, or a CDATA section broken around a "]]>" of the article), and only
+    // the whole is a title or an article.
+    QList<std::pair<QString, QString>> open;
     QString title;
     QString creator;
     QString date;
@@ -29,24 +35,29 @@ bool NewsParser::parse(const QByteArray &bytes, NewsList *list, bool contentOnly
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            element = reader.name().toString();
+            open.append({reader.name().toString(), QString()});
             break;
         case QXmlStreamReader::Characters:
-            if (reader.isWhitespace())
-                break;
-            if (element == QLatin1String("title"))
-                title = reader.text().toString();
-            else if (element == QLatin1String("creator"))
-                creator = reader.text().toString();
-            else if (element == QLatin1String("date"))
-                date = formatNewsDate(reader.text().toString());
-            else if (element == QLatin1String("guid"))
-                id = parseNewsId(reader.text().toString());
-            else if (element == QLatin1String("encoded"))
-                content = reader.text().toString();
+            if (!reader.isWhitespace() && !open.isEmpty())
+                open.last().second += reader.text();
             break;
-        case QXmlStreamReader::EndElement:
-            if (reader.name() == QLatin1String("item")) {
+        case QXmlStreamReader::EndElement: {
+            if (open.isEmpty())
+                break;
+            const auto [element, text] = open.takeLast();
+            if (!text.isEmpty()) {
+                if (element == QLatin1String("title"))
+                    title = text;
+                else if (element == QLatin1String("creator"))
+                    creator = text;
+                else if (element == QLatin1String("date"))
+                    date = formatNewsDate(text);
+                else if (element == QLatin1String("guid"))
+                    id = parseNewsId(text);
+                else if (element == QLatin1String("encoded"))
+                    content = text;
+            }
+            if (element == QLatin1String("item")) {
                 content = decorateContent(content, title, creator);
                 if (!contentOnly)
                     list->append(new QString(id));
@@ -58,6 +69,7 @@ bool NewsParser::parse(const QByteArray &bytes, NewsList *list, bool contentOnly
                 content.clear();
             }
             break;
+        }
         default:
             break;
         }

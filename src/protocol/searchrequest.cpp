@@ -6,6 +6,8 @@
 SearchRequest::SearchRequest(const QString &text, bool counterFlag, QObject *parent)
     : HTTPRequestForGUIObject(parent), m_text(text), m_counterFlag(counterFlag)
 {
+    // Results are no prices that age: a search leaves no last refresh behind.
+    setListTab(6, false);
 }
 
 QString SearchRequest::getUrl() const
@@ -15,7 +17,5 @@ QString SearchRequest::getUrl() const
 
 void SearchRequest::requestSuccess(const QByteArray &body)
 {
-    if (!QuoteListAnswer::parse(body, 6, 10))
-        return;
-    Q_EMIT signalUpdateWidget();
+    listAnswered(QuoteListAnswer::parse(body, 6, 10));
 }

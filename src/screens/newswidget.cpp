@@ -1,5 +1,6 @@
 #include "newswidget.h"
 
+#include "failurenotice.h"
 #include "menudialog.h"
 #include "networkcontroller.h"
 #include "newsliststate.h"
@@ -27,6 +28,8 @@ NewsWidget::NewsWidget(bool marketMode, QWidget *parent)
     m_listWidget->setMarketMode(marketMode);
     m_listWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     verticalLayout->addWidget(m_listWidget);
+    m_failureNotice = new FailureNotice(this);
+    verticalLayout->addWidget(m_failureNotice);
 
     auto *horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName(QStringLiteral("HorizontalLayout"));
@@ -111,6 +114,7 @@ void NewsWidget::requestList()
 void NewsWidget::refresh()
 {
     m_listWidget->refresh();
+    m_failureNotice->showFor(m_listWidget, NetworkController::instance()->getListFailure(2));
 }
 
 State *NewsWidget::getState()

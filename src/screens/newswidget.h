@@ -3,6 +3,7 @@
 #include "centralwidget.h"
 #include "istatefulwidget.h"
 
+class FailureNotice;
 class NewsListWidget;
 class NewsMenuListWidget;
 class NewsPopupListWidget;
@@ -51,6 +52,7 @@ private:
     // The news tab asks for its market's news once it is shown, unless the history brought it back.
     bool m_initialRequestPending = false;
     NewsListWidget *m_listWidget = nullptr;
+    FailureNotice *m_failureNotice = nullptr;
     NewsMenuListWidget *m_menu = nullptr;
     NewsPopupListWidget *m_popupList = nullptr;
     Popup *m_popup = nullptr;

@@ -66,7 +66,7 @@ void QuoteDetailsMenuListWidget::handleMenuClick(uint index)
             controller->showNewsWidget(quote);
         break;
     case AddThis:
-        if (quotes && quotes->copyDataTo(int(m_index), quote) && WatchList::add(quote))
+        if (quotes && quotes->copyDataTo(int(m_index), quote) && WatchList::addToPage(quote))
             rebuild(m_index);
         break;
     case Chart:

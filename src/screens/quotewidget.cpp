@@ -1,10 +1,12 @@
 #include "quotewidget.h"
 
+#include "failurenotice.h"
 #include "httprequest.h"
 #include "menudialog.h"
 #include "networkcontroller.h"
 #include "quotelistwidget.h"
 #include "quotemenulistwidget.h"
+#include "widgetenum.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -35,6 +37,8 @@ QuoteWidget::QuoteWidget(QWidget *parent, bool isSubclass) : CentralWidget(paren
     m_placeholder->setObjectName(QStringLiteral("ListWidget"));
     m_placeholder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_listLayout->addWidget(m_placeholder, 1);
+    m_failureNotice = new FailureNotice(this);
+    m_listLayout->addWidget(m_failureNotice);
 
     m_buttonLayout = new QHBoxLayout;
     m_buttonLayout->setObjectName(QStringLiteral("HorizontalLayout"));
@@ -64,7 +68,8 @@ void QuoteWidget::setListWidget(QuoteListWidget *list)
     // A screen reader reads a screen's widgets in stacking order: the list comes before its buttons.
     list->lower();
     if (m_placeholder) {
-        m_listLayout->replaceWidget(m_placeholder, list);
+        // The placeholder's layout item is handed back to us; it goes before its widget.
+        delete m_listLayout->replaceWidget(m_placeholder, list);
         delete m_placeholder;
         m_placeholder = nullptr;
     } else {
@@ -109,8 +114,11 @@ HTTPRequest *QuoteWidget::handleRefresh(bool force)
 void QuoteWidget::refresh()
 {
     qDebug() << "QuoteWidget::refresh()";
-    if (m_listWidget)
+    if (m_listWidget) {
         m_listWidget->updateList();
+        const int tab = tabForWidget(WidgetEnum(m_listWidget->listId()));
+        m_failureNotice->showFor(m_listWidget, NetworkController::instance()->getListFailure(tab));
+    }
     qDebug() << "QuoteWidget::refresh().finishListWideget->refresh()";
     if (auto *menu = qobject_cast<QuoteMenuListWidget *>(menuDialog()->menuList()))
         menu->rebuildIfChanged();

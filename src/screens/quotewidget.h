@@ -3,6 +3,7 @@
 #include "centralwidget.h"
 #include "istatefulwidget.h"
 
+class FailureNotice;
 class HTTPRequest;
 class QHBoxLayout;
 class QPushButton;
@@ -31,6 +32,7 @@ public:
     QuoteListWidget *listWidget() const { return m_listWidget; }
     QPushButton *menuButton() const { return m_menuButton; }
     QPushButton *refreshButton() const { return m_refreshButton; }
+    FailureNotice *failureNotice() const { return m_failureNotice; }
 
 public Q_SLOTS:
     void slotClickRefreshButton();
@@ -50,4 +52,5 @@ private:
     QPushButton *m_menuButton = nullptr;
     QPushButton *m_refreshButton = nullptr;
     QuoteListWidget *m_listWidget = nullptr;
+    FailureNotice *m_failureNotice = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "searchwidget.h"
 
+#include "failurenotice.h"
 #include "guicontroller.h"
 #include "menudialog.h"
 #include "networkcontroller.h"
@@ -39,6 +40,8 @@ SearchWidget::SearchWidget(QWidget *parent) : CentralWidget(parent)
 
     m_list = new SearchListWidget(this);
     layout->addWidget(m_list, 1);
+    m_failureNotice = new FailureNotice(this);
+    layout->addWidget(m_failureNotice);
 
     auto *buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout_3"));
@@ -80,12 +83,17 @@ void SearchWidget::refresh()
     // Only the answer to a search jumps to a single hit; a re-sort of the results does not.
     const bool answer = m_searching;
     m_searching = false;
+    const auto failure = answer ? NetworkController::instance()->getListFailure(tabForWidget(SEARCH_WIDGET))
+                                : HTTPRequestForGUIObject::Failure::None;
     QuoteList *results = m_list->results();
-    if (answer && results && results->size() == 1) {
+    // A failed search leaves the earlier results, which must not pass for its single hit.
+    if (answer && failure == HTTPRequestForGUIObject::Failure::None && results && results->size() == 1) {
         GUIController::instance()->showQuoteDetailsWidget(10, 0);
         return;
     }
     m_list->updateList();
+    if (answer)
+        m_failureNotice->showFor(m_list, failure);
     m_searchButton->setEnabled(true);
     m_refreshButton->setEnabled(true);
 }

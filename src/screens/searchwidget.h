@@ -3,6 +3,7 @@
 #include "centralwidget.h"
 #include "istatefulwidget.h"
 
+class FailureNotice;
 class QLineEdit;
 class QPushButton;
 class SearchListWidget;
@@ -36,5 +37,6 @@ private:
     QPushButton *m_menuButton = nullptr;
     QPushButton *m_refreshButton = nullptr;
     SearchListWidget *m_list = nullptr;
+    FailureNotice *m_failureNotice = nullptr;
     bool m_searching = false;
 };

@@ -91,6 +91,18 @@ bool WatchList::add(const Quote &quote)
     return true;
 }
 
+bool WatchList::addToPage(const Quote &quote)
+{
+    if (isLocalPage())
+        return add(quote);
+    if (contains(quote.key()))
+        return false;
+    Settings *settings = Settings::instance();
+    NetworkController::instance()->sendEditPersonalPageRequest(false, settings->getPageFolder(),
+                                                               settings->getPageName(), quote.key());
+    return true;
+}
+
 bool WatchList::removeRow(uint row)
 {
     QuoteList *quotes = list();

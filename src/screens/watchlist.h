@@ -15,8 +15,12 @@ public:
     static QuoteList *list();
     static bool isLocalPage();
     static bool contains(const QString &key);
-    // Adds a copy of the quote unless the list holds its key already; false when nothing was added.
+    // Adds a copy of the quote unless the list holds its key already; false when nothing was added. Without
+    // an access key the local list takes it whatever page is chosen, since no page can be edited then.
     static bool add(const Quote &quote);
+    // Adds the instrument to the page shown: the local list takes a copy as add() does; a personal page is
+    // only asked to take it, and the list follows with the page's next answer.
+    static bool addToPage(const Quote &quote);
     // Removes the instrument at that row (of the list as shown); false when the row is gone.
     static bool removeRow(uint row);
     // Moves the row within the user's order; false when the row is gone or the action unknown.

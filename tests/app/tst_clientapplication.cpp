@@ -1,80 +1,55 @@
-#include "demoserver.h"
-#include "xdisplay.h"
+#include "clientapplication.h"
 
-#include <QProcess>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QTest>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QtTest>
 
-#include <memory>
-
-// The client as its own process on a display server, used from the keyboard as a desktop user would:
-// real X key events through XTest, the settings file as the witness.
-class TestClientApplication : public QObject
+// What the installed desktop entry and icon theme rely on: launchers match the window to
+// ch.calvento.Calvento.desktop by the desktop file name (Wayland) or by the window class, which is the
+// application name (X11), and the window shows the same logo as the theme's icon.
+class TestClientApplication final : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void keysSwitchTabsAndCtrlQSavesAndEnds();
+    void desktopNames()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("ch.calvento.Calvento"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Calvento"));
+    }
 
-private:
-    std::unique_ptr<DemoServer> m_server;
+    void windowIcon_data()
+    {
+        QTest::addColumn<int>("size");
+        for (const int size : {16, 24, 32, 48, 64})
+            QTest::addRow("%d", size) << size;
+    }
+
+    void windowIcon()
+    {
+        QFETCH(int, size);
+        const QImage drawn = QImage(QStringLiteral(":/images/appicon/%1.png").arg(size))
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(drawn.size(), QSize(size, size));
+        // A rounded square: clear corners, an opaque middle.
+        QCOMPARE(qAlpha(drawn.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(drawn.pixel(size / 2, size / 2)), 255);
+
+        // Each size is its own picture, not another size scaled.
+        const QIcon icon = QGuiApplication::windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        QCOMPARE(
+            icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            drawn);
+    }
 };
 
-void TestClientApplication::initTestCase()
+int main(int argc, char *argv[])
 {
-    m_server = std::make_unique<DemoServer>();
-    QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
+    ClientApplication client(argc, argv);
+    TestClientApplication test;
+    return QTest::qExec(&test, argc, argv);
 }
 
-void TestClientApplication::keysSwitchTabsAndCtrlQSavesAndEnds()
-{
-    const QString binary = XDisplay::clientBinary();
-    if (binary.isEmpty())
-        QSKIP("the calvento executable is not built");
-    XDisplay display;
-    if (!display.isValid())
-        QSKIP(qPrintable(display.errorString()));
-
-    // A first start: the file has no tab yet, so the start writes the one it shows.
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    const QString iniPath = XDisplay::clientSettingsPath(home.path());
-    m_server->writeClientSettings(iniPath);
-    const auto stored = [&iniPath](const QString &key) {
-        return QSettings(iniPath, QSettings::IniFormat).value(key).toString();
-    };
-
-    QProcess client;
-    client.setProcessEnvironment(display.clientEnvironment(home.path()));
-    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    client.start(binary, {});
-    QVERIFY(client.waitForStarted());
-
-    QTRY_COMPARE_WITH_TIMEOUT(stored(QStringLiteral("GUI/lastTab")), QStringLiteral("1"), 20000);
-    // Without a window manager the keys go to the window under the pointer.
-    display.moveTo(400, 240);
-    // The window may still be on its way to the screen: the key is given again until the tab changes.
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            display.key(QStringLiteral("ctrl+2"));
-            return QTest::qWaitFor(
-                [&] { return stored(QStringLiteral("GUI/lastTab")) == QLatin1String("2"); }, 500);
-        },
-        20000));
-
-    QVERIFY(display.key(QStringLiteral("ctrl+q")));
-    QVERIFY2(client.waitForFinished(20000), "Ctrl+Q did not end the client");
-    QCOMPARE(client.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(client.exitCode(), 0);
-    // The whole settings were saved on the way out, the window's place among them.
-    QSettings saved(iniPath, QSettings::IniFormat);
-    QVERIFY(saved.contains(QStringLiteral("Sorting/quotesSortAttribute")));
-    QCOMPARE(saved.value(QStringLiteral("GUI/lastTab")).toInt(), 2);
-    QVERIFY(saved.contains(QStringLiteral("Window/maximized")));
-    QVERIFY(saved.value(QStringLiteral("Window/width")).toInt() > 0);
-}
-
-QTEST_GUILESS_MAIN(TestClientApplication)
 #include "tst_clientapplication.moc"

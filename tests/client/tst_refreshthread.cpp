@@ -82,7 +82,8 @@ void TestRefreshThread::initTestCase()
     QVERIFY(m_quote.isListening());
     NetClientSettings::write({
         {QStringLiteral("Servers/quoteHost"), m_quote.authority()},
-        {QStringLiteral("Servers/publicWebHost"), m_quote.authority()},
+        // A documentation address: the lists go there only while no key is held, and never arrive.
+        {QStringLiteral("Servers/publicWebHost"), QStringLiteral("192.0.2.1:9")},
         {QStringLiteral("Servers/timeoutSeconds"), 5},
     });
     auto *settings = Settings::instance();
@@ -181,9 +182,14 @@ void TestRefreshThread::noNetworkReleasesTheLoop()
     enablePeriodic(1);
     NetworkConfiguration::instance()->closeSession();
     NetworkController::instance()->startRefresh(1);
-    // Cycles without network fail at once and must not pile up in the loop.
+    // The loop runs on; without a key its lists go to the remote public host, so that each cycle fails
+    // at once for want of network (the quote host on this machine would still be reached). Those cycles
+    // must not pile up in the loop.
+    auto *holder = CredentialHolder::instance();
+    holder->setStatus(CredentialHolder::NoKey);
     QTest::qWait(2500);
     const int offline = count();
+    holder->setStatus(CredentialHolder::KeyFromKeyEndpoint);
     NetworkConfiguration::instance()->openSession();
     QTRY_VERIFY_WITH_TIMEOUT(count() >= offline + 1, 10000);
 }

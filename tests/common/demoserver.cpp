@@ -14,6 +14,7 @@
 #include <QSslConfiguration>
 #include <QTcpSocket>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <QUrlQuery>
 #include <csignal>
@@ -171,6 +172,7 @@ bool DemoServer::setFault(const Fault &fault)
     query.addQueryItem("token", m_token);
     query.addQueryItem("delay", QString::number(fault.delayMs));
     query.addQueryItem("status", QString::number(fault.status));
+    query.addQueryItem("body", QString::fromLatin1(QUrl::toPercentEncoding(fault.body)));
     query.addQueryItem("times", QString::number(fault.times));
     query.addQueryItem("redirect", QString::fromUtf8(QUrl::toPercentEncoding(fault.redirect)));
     query.addQueryItem("match", QString::fromUtf8(QUrl::toPercentEncoding(fault.match)));

@@ -38,7 +38,8 @@ public:
     {
         int delayMs = 0;
         int status = 0;
-        QString redirect;
+        QString body{}; // answer 200 with this text (sent as Latin-1)
+        QString redirect{};
         bool redirectWithoutLocation = false;
         bool cut = false;
         bool drop = false;  // close the connection without any answer

@@ -10,6 +10,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 bool NetRecordedRequest::hasHeader(const QByteArray &name) const
 {
@@ -96,8 +97,21 @@ bool NetScriptedServer::isListening() const
     return m_server && m_server->isListening();
 }
 
+void NetScriptedServer::pause()
+{
+    m_pausedPort = port();
+    m_server->close();
+}
+
+bool NetScriptedServer::resume()
+{
+    return m_server->isListening() || m_server->listen(QHostAddress::LocalHost, m_pausedPort);
+}
+
 quint16 NetScriptedServer::port() const
 {
+    if (m_server && !m_server->isListening())
+        return m_pausedPort;
     return m_server ? m_server->serverPort() : 0;
 }
 
@@ -126,6 +140,18 @@ QByteArray NetScriptedServer::response(int status, const QByteArray &body,
         answer += header.first + ": " + header.second + "\r\n";
     answer += "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
     return answer;
+}
+
+void NetScriptedServer::trickle(QTcpSocket *socket, const QByteArray &body, int intervalMs)
+{
+    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n");
+    auto *timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent = qsizetype(0)]() mutable {
+        socket->write(body.mid(sent++, 1));
+        if (sent >= body.size())
+            timer->stop();
+    });
+    timer->start(intervalMs);
 }
 
 void NetScriptedServer::handleConnection(QTcpSocket *socket)

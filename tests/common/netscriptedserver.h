@@ -47,6 +47,10 @@ public:
     ~NetScriptedServer() override;
 
     bool isListening() const;
+    // Stops listening, so that connections to the port are refused as if nothing ran there; resume() takes
+    // the same port again.
+    void pause();
+    bool resume();
     quint16 port() const;
     QString authority() const; // "127.0.0.1:<port>"
     QString url(const QString &path) const;
@@ -65,6 +69,9 @@ public:
 
     static QByteArray response(int status, const QByteArray &body = {},
                                const QList<QPair<QByteArray, QByteArray>> &headers = {});
+    // Sends a 200 header at once and then the body one byte every intervalMs: a transfer that never
+    // falls idle.
+    static void trickle(QTcpSocket *socket, const QByteArray &body, int intervalMs);
 
 private:
     void handleConnection(QTcpSocket *socket);
@@ -80,4 +87,5 @@ private:
     QList<NetRecordedRequest> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     int m_connections = 0;
+    quint16 m_pausedPort = 0;
 };

@@ -8,6 +8,7 @@
 #include "flickablelistwidget.h"
 #include "guicontroller.h"
 #include "menu.h"
+#include "menudialog.h"
 #include "menulistwidget.h"
 #include "quotelistwidget.h"
 #include "quotewidget.h"
@@ -80,7 +81,8 @@ ViewDispatcher *ScreensFixture::start(const QSize &size)
     m_dispatcher = ClientApplication::connectScreens();
     m_dispatcher->mainWindow()->resize(size);
     m_dispatcher->mainWindow()->show();
-    QTest::qWaitForWindowExposed(m_dispatcher->mainWindow());
+    if (!QTest::qWaitForWindowExposed(m_dispatcher->mainWindow()))
+        qWarning("the main window was not exposed");
     return m_dispatcher;
 }
 
@@ -144,9 +146,12 @@ bool ScreensFixture::tapMenu(MenuListWidget *menu, int action)
     const int row = menuRow(menu, action);
     if (row < 0)
         return false;
-    // The menu's popup must be on screen for the list to take the finger.
-    if (QWidget *dialog = menu->parentWidget(); dialog && !dialog->isVisible())
+    // The menu's popup must be on screen, at its place and size, for the list to take the finger; a popup
+    // left at its first size scrolls its list, and a refresh landing during the tap moves the rows.
+    if (auto *dialog = qobject_cast<MenuDialog *>(menu->parentWidget()); dialog && !dialog->isVisible()) {
+        dialog->place();
         dialog->show();
+    }
     return tap(menu, row);
 }
 

@@ -162,7 +162,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<Rows>("expected");
-        QTest::addColumn<QString>("parseErrorLine");
+        QTest::addColumn<QString>("parseError"); // what the log says of the line
 
         QTest::newRow("empty") << QString() << Rows() << QString();
         QTest::newRow("header only") << QStringLiteral("a|b") << Rows() << QString();
@@ -173,7 +173,8 @@ private Q_SLOTS:
             << QStringLiteral("a|b\n1|2\nstray\n3|4")
             << Rows{{{"a", "1"}, {"b", "2"}}, {{"a", "3"}, {"b", "4"}}} << QString();
         QTest::newRow("longer line skipped with a log")
-            << QStringLiteral("a|b\n1|2|3\n4|5") << Rows{{{"a", "4"}, {"b", "5"}}} << QStringLiteral("1|2|3");
+            << QStringLiteral("a|b\n1|2|3\n4|5") << Rows{{{"a", "4"}, {"b", "5"}}}
+            << QStringLiteral("2 of 5 characters");
         QTest::newRow("one column") << QStringLiteral("msg\nhello") << Rows{{{"msg", "hello"}}} << QString();
     }
 
@@ -181,12 +182,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(Rows, expected);
-        QFETCH(QString, parseErrorLine);
-        if (!parseErrorLine.isEmpty()) {
+        QFETCH(QString, parseError);
+        if (!parseError.isEmpty()) {
             const QString message =
                 QStringLiteral(
                     "ERROR [CredentialHolder.dictionariesFromPipeSeparatedString] Parse error for line: ") +
-                parseErrorLine;
+                parseError;
             QTest::ignoreMessage(QtCriticalMsg, message.toUtf8().constData());
         }
         QCOMPARE(CredentialHolder::dictionariesFromPipeSeparatedString(text), expected);

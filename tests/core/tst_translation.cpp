@@ -1,9 +1,9 @@
+#include "calventoversion.h"
 #include "translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QSet>
 #include <QTranslator>
@@ -18,7 +18,7 @@ using Entry = QPair<QString, QString>; // context, key
 
 QString sourceDir()
 {
-    return QDir(QStringLiteral(CALVENTO_SOURCE_DIR)).filePath(QStringLiteral("resources/lang"));
+    return QStringLiteral(CALVENTO_SOURCE_DIR "/resources/lang");
 }
 
 QList<Entry> entriesOf(const QString &tsFile)
@@ -62,21 +62,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("localList");
         QTest::addColumn<QString>("austria");
+        QTest::addColumn<QString>("about");
         QTest::newRow("fr_CH") << "fr_CH"
                                << "Liste locale"
-                               << "Autriche";
+                               << "Autriche"
+                               << "Cours, actualités et graphiques pour les clients de Calvento.";
         QTest::newRow("de_AT") << "de_AT"
                                << "Lokale Liste"
-                               << "Österreich";
+                               << "Österreich"
+                               << "Kurse, Nachrichten und Charts für die Kundschaft von Calvento.";
         QTest::newRow("de_DE") << "de_DE"
                                << "Lokale Liste"
-                               << "Österreich";
+                               << "Österreich"
+                               << "Kurse, Nachrichten und Charts für die Kundschaft von Calvento.";
         QTest::newRow("it_IT") << "it_IT"
                                << "Local List"
-                               << "Austria";
+                               << "Austria"
+                               << "Market data, news and charts for Calvento customers.";
         QTest::newRow("en_US") << "en_US"
                                << "Local List"
-                               << "Austria";
+                               << "Austria"
+                               << "Market data, news and charts for Calvento customers.";
     }
 
     void languageChoice()
@@ -84,6 +90,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         QFETCH(QString, localList);
         QFETCH(QString, austria);
+        QFETCH(QString, about);
         m_qt = std::make_unique<QTranslator>();
         m_app = std::make_unique<QTranslator>();
         const QByteArray logLine = "Load localization from  \"CVZivod_" + locale.toLatin1() + "\" : true";
@@ -92,6 +99,9 @@ private Q_SLOTS:
                                                  QLocale(locale)));
         QCOMPARE(QCoreApplication::translate("Settings", "local_list"), localList);
         QCOMPARE(QCoreApplication::translate("MainWidget", "austrian"), austria);
+        QCOMPARE(QCoreApplication::translate("MenuListWidget", "about_text")
+                     .arg(QStringLiteral("Calvento"), QLatin1String(CalventoVersion)),
+                 QStringLiteral("Calvento ") + QLatin1String(CalventoVersion) + QLatin1Char('\n') + about);
         // Keys without an entry in the asking context show as themselves.
         QCOMPARE(QCoreApplication::translate("TabMenuDelegate", "Quotes"), QStringLiteral("Quotes"));
         QCOMPARE(QCoreApplication::translate("TabMenuDelegate", "back"), QStringLiteral("back"));
@@ -131,8 +141,9 @@ private Q_SLOTS:
         QFETCH(QString, name);
         const QList<Entry> english = entriesOf(QDir(sourceDir()).filePath(QStringLiteral("CVZivod.ts")));
         const QList<Entry> entries = entriesOf(QDir(sourceDir()).filePath(name + QStringLiteral(".ts")));
-        // The design's 128, then the key map (KeyMap) and the status bar's icon name (StatusAccessible).
-        const int expected = 128 + 13;
+        // The design's 128, the visible failures and the About text, then the key map (KeyMap) and the status
+        // bar's icon name (StatusAccessible).
+        const int expected = 128 + 7 + 13;
         QCOMPARE(english.size(), expected);
         QCOMPARE(QSet<Entry>(entries.cbegin(), entries.cend()).size(), expected);
         QCOMPARE(QSet<Entry>(entries.cbegin(), entries.cend()),

@@ -1,22 +1,33 @@
 #include "centralwidget.h"
 #include "confirmdialog.h"
+#include "cvwidget.h"
+#include "demoserver.h"
+#include "guicontroller.h"
 #include "holdmenudialog.h"
 #include "holdmenulistwidget.h"
 #include "menudelegate.h"
 #include "menudialog.h"
 #include "menulistwidget.h"
+#include "quotechartwidget.h"
+#include "quotelistwidget.h"
+#include "quotewidget.h"
+#include "screensfixture.h"
 #include "settings.h"
+#include "viewdispatcher.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 class TestMenuDialog : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void menuGeometry_data();
@@ -26,10 +37,24 @@ private Q_SLOTS:
     void sortMarksTheTappedEntry();
     void confirmResult_data();
     void confirmResult();
+    void keptInside_data();
+    void keptInside();
+    // Last: it shows the real frame, whose tab bar the other cases do not count on.
+    void menusStayInsideTheWindow_data();
+    void menusStayInsideTheWindow();
 
 private:
     CentralWidget *m_screen = nullptr;
+    std::unique_ptr<DemoServer> m_bank;
+    ScreensFixture m_fixture;
 };
+
+void TestMenuDialog::initTestCase()
+{
+    m_bank = std::make_unique<DemoServer>();
+    QVERIFY2(m_bank->isRunning(), qPrintable(m_bank->errorString()));
+    ScreensFixture::configure(*m_bank);
+}
 
 void TestMenuDialog::init()
 {
@@ -157,6 +182,103 @@ void TestMenuDialog::confirmResult()
         QTest::mouseClick(dialog->findChild<QPushButton *>(button), Qt::LeftButton);
     });
     QCOMPARE(m_screen->confirm(QStringLiteral("Really?")), result);
+}
+
+void TestMenuDialog::keptInside_data()
+{
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QRect>("kept");
+
+    // In an 800 x 480 window.
+    QTest::newRow("inside stays") << QRect(10, 20, 200, 130) << QRect(10, 20, 200, 130);
+    QTest::newRow("below the bottom moves up") << QRect(0, 200, 200, 330) << QRect(0, 150, 200, 330);
+    QTest::newRow("right of the edge moves left") << QRect(700, 0, 200, 90) << QRect(600, 0, 200, 90);
+    QTest::newRow("above the top moves down") << QRect(-20, -30, 200, 90) << QRect(0, 0, 200, 90);
+    QTest::newRow("taller than the window is shortened") << QRect(0, -40, 200, 530) << QRect(0, 0, 200, 480);
+}
+
+void TestMenuDialog::keptInside()
+{
+    QFETCH(QRect, geometry);
+    QFETCH(QRect, kept);
+    QCOMPARE(MenuDialog::keptInside(geometry, QSize(800, 480)), kept);
+}
+
+void TestMenuDialog::menusStayInsideTheWindow_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("tabBar");
+
+    for (const char *menu : {"screen menu", "chart menu", "row menu upper left", "row menu lower right"}) {
+        for (const QSize &window : {QSize(800, 480), QSize(480, 800)}) {
+            for (const bool tabBar : {true, false}) {
+                QTest::addRow("%s, %dx%d, tab bar %s", menu, window.width(), window.height(),
+                              tabBar ? "shown" : "hidden")
+                    << QString::fromLatin1(menu) << window << tabBar;
+            }
+        }
+    }
+}
+
+void TestMenuDialog::menusStayInsideTheWindow()
+{
+    QFETCH(QString, menu);
+    QFETCH(QSize, window);
+    QFETCH(bool, tabBar);
+
+    if (!m_fixture.dispatcher())
+        m_fixture.start(window);
+    m_fixture.resize(window);
+    GUIController *controller = GUIController::instance();
+    controller->showWidget(1);
+    auto *quotes = m_fixture.current<QuoteWidget>();
+    QVERIFY(quotes);
+    QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 15000);
+    QVERIFY(quotes->listWidget()->rowCount() >= 3);
+    if (controller->isTabMenuShown() != tabBar)
+        controller->toggleTabMenu();
+    QCOMPARE(controller->isTabMenuShown(), tabBar);
+
+    MenuDialog *dialog = nullptr;
+    if (menu == QLatin1String("screen menu")) {
+        quotes->handleMenuButton();
+        dialog = quotes->menuDialog();
+    } else if (menu == QLatin1String("chart menu")) {
+        controller->showQuoteChartWidget(2, 1);
+        auto *chart = m_fixture.current<QuoteChartWidget>();
+        QVERIFY(chart);
+        chart->handleMenuButton();
+        dialog = chart->menuDialog();
+    } else {
+        QuoteListWidget *list = quotes->listWidget();
+        const QPoint finger = menu.endsWith(QLatin1String("left"))
+                                  ? QPoint(10, 10)
+                                  : QPoint(list->width() - 10, list->height() - 10);
+        list->handleHold(1, finger);
+        dialog = list->holdMenu();
+    }
+    QVERIFY(dialog && dialog->isVisible());
+    MenuListWidget *entries = dialog->menuList();
+    QVERIFY(entries->rowCount() >= 3);
+
+    const QWidget *mainWindow = m_fixture.dispatcher()->mainWindow();
+    const QRect inside(mainWindow->mapToGlobal(QPoint(0, 0)), mainWindow->size());
+    const QRect shown(entries->mapToGlobal(QPoint(0, 0)), entries->size());
+    QVERIFY2(inside.contains(dialog->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                                 .arg(dialog->x() - inside.x())
+                                                                 .arg(dialog->y() - inside.y())
+                                                                 .arg(dialog->width())
+                                                                 .arg(dialog->height())
+                                                                 .arg(inside.width())
+                                                                 .arg(inside.height())));
+    QVERIFY(inside.contains(shown));
+    // Every entry can be brought into the part shown: a shortened menu scrolls to its last one.
+    QVERIFY(entries->rowCount() * entries->rowHeight() - entries->maxOffset() <= entries->height());
+
+    dialog->close();
+    if (menu == QLatin1String("chart menu"))
+        controller->goBack();
 }
 
 QTEST_MAIN(TestMenuDialog)

@@ -12,8 +12,8 @@
 
 #include <memory>
 
-// Runs whole logins with the file log handler installed and then reads the log file: no secret of the
-// login may be in it, whatever the level.
+// Runs whole logins, and logins that get malformed answers, with the file log handler installed and then
+// reads the log file: no secret of the login may be in it, whatever the level.
 class TestLoginSecrets : public QObject
 {
     Q_OBJECT
@@ -90,6 +90,27 @@ void TestLoginSecrets::nothingSecretIsLogged()
     const qsizetype before = finishedRequests();
     CVServerLogin::instance()->logout();
     QTRY_COMPARE_WITH_TIMEOUT(finishedRequests(), before + 1, 20000);
+
+    // Malformed answers: a level-3 table whose data line lacks a field, and a msg answer without its lines.
+    const DemoServer::User direct = DemoServer::user(QStringLiteral("direct"));
+    const QString tableRec = QStringLiteral("Rec7d2f9e41");
+    const QString tableRqu = QStringLiteral("Rqu5b8c03aa");
+    const QString messageText = QStringLiteral("Locked until 4f9a2c");
+    DemoServer::Fault fault;
+    fault.match = QStringLiteral("Big5.action");
+    fault.times = 1;
+    fault.body =
+        QStringLiteral("code|rec|rqu|rse\nj10|") + tableRec + QLatin1Char('|') + tableRqu + QLatin1Char('\n');
+    QVERIFY(m_server->setFault(fault));
+    asked.clear();
+    controller->login(direct.name, direct.password);
+    QVERIFY(waitFor(asked));
+    fault.body = QStringLiteral("msg\n") + messageText;
+    QVERIFY(m_server->setFault(fault));
+    failed.clear();
+    controller->login(direct.name, direct.password);
+    QVERIFY(waitFor(failed));
+    secrets << tableRec << tableRqu << messageText;
 
     for (const auto *user : {&level3, &confirm})
         secrets << QString::fromLatin1((user->name + QLatin1Char(':') + user->password).toUtf8().toBase64());

@@ -1,6 +1,8 @@
 #include "credentialholder.h"
 #include "httprequest.h"
 #include "httprequesthandler.h"
+#include "level3controller.h"
+#include "loginvc.h"
 #include "netclientsettings.h"
 #include "netscriptedserver.h"
 #include "networkconfiguration.h"
@@ -12,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -47,6 +50,12 @@ QByteArray redirectTo(const QString &location, int status = 302)
     return NetScriptedServer::response(status, {}, {{"Location", location.toLatin1()}});
 }
 
+// Writes answer after delayMs, unless the client has gone by then.
+void answerLater(QTcpSocket *socket, int delayMs, const QByteArray &answer)
+{
+    QTimer::singleShot(delayMs, socket, [socket, answer] { socket->write(answer); });
+}
+
 } // namespace
 
 class TestRequestSender : public QObject
@@ -80,6 +89,7 @@ private Q_SLOTS:
     void credentialsOnlyToConfiguredTlsHosts_data();
     void credentialsOnlyToConfiguredTlsHosts();
     void untrustedCertificateIsRefusedBeforeAnySecretLeaves();
+    void serverValuesGoBackByteForByte();
 
     void redirectIsFollowedAsGet();
     void redirectToAnotherHostDropsCookieAndCredentials_data();
@@ -90,10 +100,11 @@ private Q_SLOTS:
 
     void failures_data();
     void failures();
-    void stalledTransferTimesOut_data();
-    void stalledTransferTimesOut();
+    void overdueTransferTimesOut_data();
+    void overdueTransferTimesOut();
     void oversizedAnswerIsAborted();
-    void noNetworkFailsAtOnceAndReleasesWaiters();
+    void noNetworkSparesOnlyThisMachine_data();
+    void noNetworkSparesOnlyThisMachine();
 };
 
 std::unique_ptr<ProbeRequest> TestRequestSender::run(const QString &url, int method, const QString &data)
@@ -120,15 +131,16 @@ void TestRequestSender::initTestCase()
         {QStringLiteral("Servers/quoteHostTls"), m_untrusted.authority()},
         {QStringLiteral("Servers/secureHost"), m_secure.authority()},
         {QStringLiteral("Servers/caCertificates"), m_secure.caPath()},
-        {QStringLiteral("Servers/timeoutSeconds"), 1},
+        // Room for a first TLS handshake under the sanitizers; the overdue cases wait this long.
+        {QStringLiteral("Servers/timeoutSeconds"), 3},
     });
     QCOMPARE(Settings::instance()->quoteHost(), m_quote.authority());
-    CredentialHolder::instance()->setBig5(QStringLiteral("KEY123"));
-    CredentialHolder::instance()->setCredentials(QStringLiteral("user1"), QStringLiteral("s3cret"));
 }
 
 void TestRequestSender::init()
 {
+    CredentialHolder::instance()->setBig5(QStringLiteral("KEY123"));
+    CredentialHolder::instance()->setCredentials(QStringLiteral("user1"), QStringLiteral("s3cret"));
     for (auto *server : {&m_public, &m_quote, &m_secure, &m_otherTls, &m_untrusted}) {
         server->setResponder({});
         server->clearRequests();
@@ -270,6 +282,38 @@ void TestRequestSender::untrustedCertificateIsRefusedBeforeAnySecretLeaves()
     QVERIFY(m_untrusted.requests().isEmpty());
 }
 
+void TestRequestSender::serverValuesGoBackByteForByte()
+{
+    // Login answers are Latin-1: every byte the bank sent must go back as that byte, never as UTF-8.
+    const QByteArray rec = "r\xe9z\xff_1";
+    const QByteArray rqu = "q\xfc";
+    const QByteArray rse = "s\xa0t";
+    const QByteArray key = QByteArray(44, 'k') + "\xe9\xdf";
+    m_secure.setResponder([=](QTcpSocket *socket, const NetRecordedRequest &request) {
+        const bool level3 = request.target.startsWith("/cgi-bin/CVB/cvt_thirdsecurity/thirdsecurity");
+        socket->write(NetScriptedServer::response(
+            200, level3 ? key : "code|rec|rqu|rse\na1|" + rec + '|' + rqu + '|' + rse + '\n'));
+    });
+    const QByteArray user = "h\xe9l\xe8ne12";
+    const QByteArray password = "p\xe4ss";
+    LoginVC *controller = LoginVC::instance();
+    QSignalSpy level3(controller, &LoginVC::signalLoginControllerDidAskForLevel3);
+    QSignalSpy success(controller, &LoginVC::signalLoginControllerDidLoginWithSuccess);
+    controller->login(QString::fromLatin1(user), QString::fromLatin1(password));
+    QVERIFY(level3.wait(10000));
+    Level3Controller::instance()->submitCode(QStringLiteral("1234"), controller);
+    QVERIFY(success.wait(10000));
+
+    const auto secure = m_secure.requests();
+    QCOMPARE(secure.size(), 2);
+    const QByteArray basic = "Basic " + QByteArray(user + ':' + password).toBase64();
+    QCOMPARE(secure.at(0).header("Authorization"), basic);
+    QCOMPARE(secure.at(1).header("Authorization"), basic);
+    QCOMPARE(secure.at(1).body, rqu + "&tpw=1234&rec=" + rec + "&rse=" + rse);
+    QCOMPARE(run(m_quote.url(QStringLiteral("/q")))->successes, 1);
+    QCOMPARE(m_quote.requests().constLast().header("Cookie"), "big5=" + key);
+}
+
 void TestRequestSender::redirectIsFollowedAsGet()
 {
     m_public.setResponder([this](QTcpSocket *socket, const NetRecordedRequest &request) {
@@ -405,23 +449,39 @@ void TestRequestSender::failures()
     QCOMPARE(request->statusCode, expectedStatus);
 }
 
-void TestRequestSender::stalledTransferTimesOut_data()
+void TestRequestSender::overdueTransferTimesOut_data()
 {
-    QTest::addColumn<QByteArray>("answer");
-    QTest::newRow("mid-body") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nsome");
-    QTest::newRow("no answer at all") << QByteArray();
+    QTest::addColumn<QString>("script");
+    QTest::newRow("stalled mid-body") << QStringLiteral("stall");
+    QTest::newRow("no answer at all") << QStringLiteral("silent");
+    // Never idle long enough for an idle time-out.
+    QTest::newRow("body trickled a byte at a time") << QStringLiteral("trickle");
+    // Each hop alone is within the time; the deadline counts from the first send.
+    QTest::newRow("chain of slow redirects") << QStringLiteral("slow redirects");
 }
 
-void TestRequestSender::stalledTransferTimesOut()
+void TestRequestSender::overdueTransferTimesOut()
 {
-    QFETCH(QByteArray, answer);
+    QFETCH(QString, script);
     // The aborted reply is closed: reading what is left of it would only warn.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("device not open")));
-    m_public.setResponder(
-        [answer](QTcpSocket *socket, const NetRecordedRequest &) { socket->write(answer); });
-    const auto request = run(m_public.url(QStringLiteral("/stall")));
+    m_public.setResponder([script](QTcpSocket *socket, const NetRecordedRequest &request) {
+        if (script == QLatin1String("stall")) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nsome");
+        } else if (script == QLatin1String("trickle")) {
+            NetScriptedServer::trickle(socket, QByteArray(100, 'x'), 200);
+        } else if (script == QLatin1String("slow redirects")) {
+            const int hop = request.target.right(1).toInt();
+            answerLater(socket, 1200,
+                        hop < 3 ? redirectTo(QStringLiteral("/hop%1").arg(hop + 1))
+                                : NetScriptedServer::response(200, "late"));
+        }
+    });
+    const auto request = run(m_public.url(QStringLiteral("/hop1")));
+    QCOMPARE(request->successes, 0);
     QCOMPARE(request->failures, 1);
-    QCOMPARE(request->error, int(RequestSender::Aborted));
+    QCOMPARE(request->error, int(RequestSender::TimedOut));
+    QCOMPARE(request->errorString, QStringLiteral("Timed out"));
 }
 
 void TestRequestSender::oversizedAnswerIsAborted()
@@ -439,23 +499,41 @@ void TestRequestSender::oversizedAnswerIsAborted()
     QCOMPARE(request->error, int(RequestSender::Aborted));
 }
 
-void TestRequestSender::noNetworkFailsAtOnceAndReleasesWaiters()
+void TestRequestSender::noNetworkSparesOnlyThisMachine_data()
 {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("sent");
+    // A documentation address: never reached, whatever happens.
+    QTest::newRow("remote host") << QStringLiteral("http://192.0.2.1:9/offline") << false;
+    QTest::newRow("127.0.0.1") << m_public.url(QStringLiteral("/offline")) << true;
+    QTest::newRow("localhost") << QStringLiteral("http://localhost:%1/offline").arg(m_public.port()) << true;
+}
+
+void TestRequestSender::noNetworkSparesOnlyThisMachine()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, sent);
+
     NetworkConfiguration::instance()->closeSession();
-    auto *request = new ProbeRequest(m_public.url(QStringLiteral("/offline")), HTTPRequest::Get, QString());
+    auto *request = new ProbeRequest(url, HTTPRequest::Get, QString());
     QPointer<ProbeRequest> alive(request);
     QSignalSpy finished(request, &HTTPRequest::finished);
-    QVERIFY(!m_handler.sendRequest(request));
-    QCOMPARE(finished.size(), 1);
-    QCOMPARE(request->failures, 1);
-    QCOMPARE(request->error, 1);
-    QCOMPARE(request->errorString, QStringLiteral("[CAL] Fail to send request"));
-    QCOMPARE(request->statusCode, 200);
+    QCOMPARE(m_handler.sendRequest(request), sent);
+    if (sent) {
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(request->successes, 1);
+        QCOMPARE(m_public.requests().size(), 1);
+    } else {
+        // Failed and released before sendRequest returned.
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(request->failures, 1);
+        QCOMPARE(request->error, 1);
+        QCOMPARE(request->errorString, QStringLiteral("[CAL] Fail to send request"));
+        QCOMPARE(request->statusCode, 200);
+    }
     QTRY_VERIFY(alive.isNull());
-    QVERIFY(m_public.requests().isEmpty());
 
     NetworkConfiguration::instance()->openSession();
-    QVERIFY(NetworkConfiguration::instance()->isNetworkAvailable());
 }
 
 QTEST_MAIN(TestRequestSender)

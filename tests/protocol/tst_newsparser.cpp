@@ -47,6 +47,8 @@ private Q_SLOTS:
     void malformedDocumentFailsAfterEmptyingTheList();
     void contentOnlyUpdatesArticlesNotTheList();
     void itemWithoutContent();
+    void textSplitIntoPieces_data();
+    void textSplitIntoPieces();
     void newsId_data();
     void newsId();
     void newsDate_data();
@@ -115,6 +117,49 @@ void TestNewsParser::itemWithoutContent()
                                false));
     QCOMPARE(DataProvider::instance()->getNewsContent(QStringLiteral("e1")),
              QStringLiteral("<p><b>Bare</b></p><img src=\"qrc:/images/news/AlpNews.gif\" align=\"right\"/>"));
+}
+
+void TestNewsParser::textSplitIntoPieces_data()
+{
+    QTest::addColumn<QByteArray>("titleXml");
+    QTest::addColumn<QByteArray>("contentXml");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("article");
+
+    QTest::newRow("title of text, CDATA and text")
+        << QByteArray("Gold <![CDATA[& silver]]> rally") << QByteArray("<![CDATA[<p>Body</p>]]>")
+        << QStringLiteral("Gold & silver rally") << QStringLiteral("<p>Body</p>");
+    QTest::newRow("article CDATA split around a ]]> it holds")
+        << QByteArray("Code") << QByteArray("<![CDATA[<p>if (a[b[0]]]]><![CDATA[> 1) stop</p>]]>")
+        << QStringLiteral("Code") << QStringLiteral("<p>if (a[b[0]]> 1) stop</p>");
+    QTest::newRow("article of text and CDATA")
+        << QByteArray("Mixed") << QByteArray("&lt;p&gt;Start, <![CDATA[end</p>]]>") << QStringLiteral("Mixed")
+        << QStringLiteral("<p>Start, end</p>");
+    QTest::newRow("white space around the pieces is left out")
+        << QByteArray("\n  <![CDATA[Headline]]>\n") << QByteArray("\n<![CDATA[<p>x</p>]]>\n")
+        << QStringLiteral("Headline") << QStringLiteral("<p>x</p>");
+}
+
+void TestNewsParser::textSplitIntoPieces()
+{
+    QFETCH(QByteArray, titleXml);
+    QFETCH(QByteArray, contentXml);
+    QFETCH(QString, title);
+    QFETCH(QString, article);
+
+    NewsList list;
+    const QByteArray doc =
+        document("<item><title>" + titleXml +
+                 "</title><guid>http://n.test/a?id=s1</guid><dc:creator>AlpNews</dc:creator>"
+                 "<content:encoded>" +
+                 contentXml + "</content:encoded></item>");
+    QVERIFY(NewsParser().parse(doc, &list, false));
+    const NewsItem *parsed = DataProvider::instance()->getNewsItem(QStringLiteral("s1"));
+    QVERIFY(parsed);
+    QCOMPARE(parsed->title(), title);
+    QCOMPARE(parsed->content(),
+             QStringLiteral("<p><b>") + title + QStringLiteral("</b></p>") + article +
+                 QStringLiteral("<img src=\"qrc:/images/news/AlpNews.gif\" align=\"right\"/>"));
 }
 
 void TestNewsParser::newsId_data()

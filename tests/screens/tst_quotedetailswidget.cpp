@@ -1,11 +1,14 @@
 #include "chartperiod.h"
 #include "clickablelabel.h"
+#include "credentialholder.h"
 #include "dataprovider.h"
 #include "demoserver.h"
+#include "endpointcatalogue.h"
 #include "guicontroller.h"
 #include "mainwidget.h"
 #include "menudialog.h"
 #include "menulistwidget.h"
+#include "networkcontroller.h"
 #include "quote.h"
 #include "quotechartwidget.h"
 #include "quotedetailslistwidget.h"
@@ -15,13 +18,16 @@
 #include "quotelistwidget.h"
 #include "quotewidget.h"
 #include "screensfixture.h"
+#include "serverfetch.h"
 #include "settings.h"
 #include "statuswidget.h"
 #include "viewdispatcher.h"
+#include "watchlist.h"
 
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
 
@@ -54,6 +60,7 @@ private Q_SLOTS:
     void chartShowsAnImageForEachPeriod();
     void chartKeepsOneImagePerOrientation();
     void addFromIndicesIsOfferedOnce();
+    void addOnAPersonalPageOnlyAsksTheBank();
 
 private:
     QuoteDetailsWidget *openDetails(int row);
@@ -320,6 +327,53 @@ void TestQuoteDetailsWidget::addFromIndicesIsOfferedOnce()
     QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), before + 1);
     QVERIFY(Settings::instance()->getLocalListQuoteKeys().contains(details->quote().key()));
     QCOMPARE(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::AddThis), -1);
+}
+
+void TestQuoteDetailsWidget::addOnAPersonalPageOnlyAsksTheBank()
+{
+    const QString accessKey = m_server->fetchAccessKey();
+    QVERIFY(!accessKey.isEmpty());
+    CredentialHolder::instance()->setBig5(accessKey);
+    CredentialHolder::instance()->setStatus(CredentialHolder::KeyFromKeyEndpoint);
+    Settings::instance()->setPage(QStringLiteral("Watch"), QStringLiteral("Currencies"));
+    const auto loggedOut = qScopeGuard([] {
+        Settings::instance()->setPage(QLatin1String(Settings::LocalPageFolder), QString());
+        CredentialHolder::instance()->setBig5(QString());
+        CredentialHolder::instance()->setStatus(CredentialHolder::NoKey);
+    });
+    const QUrl pageUrl(EndpointCatalogue::instance()->watchListUrl(QStringLiteral("Watch"),
+                                                                   QStringLiteral("Currencies"), false));
+    ServerFetch bank(m_server->caCertificates());
+    const auto page = [&] { return bank.get(pageUrl, "big5=" + accessKey.toLatin1()).body; };
+
+    GUIController::instance()->showWidget(4);
+    auto *indices = m_fixture.current<QuoteWidget>();
+    QVERIFY(indices);
+    QTRY_VERIFY_WITH_TIMEOUT(indices->refreshButton()->isEnabled(), 10000);
+    QuoteList *rows = DataProvider::instance()->getQuoteList(8);
+    int fresh = -1;
+    for (int i = 0; i < rows->size() && fresh < 0; ++i) {
+        const QString key = rows->data(i)->key();
+        if (!WatchList::contains(key) && !page().contains(key.toLatin1()))
+            fresh = i;
+    }
+    QVERIFY(fresh >= 0);
+    QVERIFY(ScreensFixture::tap(indices->listWidget(), fresh));
+    auto *details = m_fixture.current<QuoteDetailsWidget>();
+    QVERIFY(details);
+    const QString key = details->quote().key();
+
+    const int before = WatchList::list()->size();
+    const QStringList localKeys = Settings::instance()->getLocalListQuoteKeys();
+    QVERIFY(ScreensFixture::tapMenu(details->menuDialog()->menuList(), QuoteDetailsMenuListWidget::AddThis));
+    // The page at the bank takes it; the watch list shown and the local list are left to the page's answer.
+    QTRY_VERIFY_WITH_TIMEOUT(page().contains(key.toLatin1()), 15000);
+    QCOMPARE(WatchList::list()->size(), before);
+    QCOMPARE(Settings::instance()->getLocalListQuoteKeys(), localKeys);
+
+    NetworkController::instance()->sendEditPersonalPageRequest(true, QStringLiteral("Watch"),
+                                                               QStringLiteral("Currencies"), key);
+    QTRY_VERIFY_WITH_TIMEOUT(!page().contains(key.toLatin1()), 15000);
 }
 
 QTEST_MAIN(TestQuoteDetailsWidget)

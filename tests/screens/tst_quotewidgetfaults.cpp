@@ -1,5 +1,6 @@
 #include "dataprovider.h"
 #include "demoserver.h"
+#include "failurenotice.h"
 #include "guicontroller.h"
 #include "quote.h"
 #include "quotelist.h"
@@ -18,16 +19,17 @@
 #include <memory>
 
 // The quote screens when the demo bank fails: a lost connection, a server error, an empty answer and an
-// answer that is no quote table.
+// answer that is no quote table. A failure is said in the words of FailureNotice; an empty answer is no
+// failure and shows the empty list.
 class TestQuoteWidgetFaults : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
-    void lostConnectionShowsEmptyList();
+    void lostConnectionSaysSo();
     void serverErrorKeepsThePreviousAnswer();
-    void serverErrorOnAnEmptyListShowsEmptyList();
+    void serverErrorOnAnEmptyListSaysSo();
     void emptyAnswerShowsEmptyList();
     void foreignAnswerEmptiesTheList();
     void searchFailureEnablesTheButtons();
@@ -67,13 +69,15 @@ QuoteWidget *TestQuoteWidgetFaults::refreshed(int tab)
     return screen;
 }
 
-void TestQuoteWidgetFaults::lostConnectionShowsEmptyList()
+void TestQuoteWidgetFaults::lostConnectionSaysSo()
 {
     QVERIFY(fault(0, true));
     QuoteWidget *quotes = refreshed(1);
     QVERIFY(quotes);
     QVERIFY(quotes->refreshButton()->isEnabled());
     QCOMPARE(quotes->listWidget()->rowCount(), 0);
+    QCOMPARE(quotes->listWidget()->failureText(),
+             FailureNotice::message(HTTPRequestForGUIObject::Failure::NoConnection));
     QVERIFY(Settings::instance()->getSendSmiRequest());
     QVERIFY(m_fixture.screenshots(QStringLiteral("quotes-failed")));
 }
@@ -93,14 +97,19 @@ void TestQuoteWidgetFaults::serverErrorKeepsThePreviousAnswer()
     QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 15000);
     QCOMPARE(quotes->listWidget()->rowCount(), rows);
     QCOMPARE(DataProvider::instance()->getQuoteList(2)->data(0)->key(), first);
+    QVERIFY(quotes->failureNotice()->isVisible());
+    QCOMPARE(quotes->failureNotice()->text(),
+             FailureNotice::message(HTTPRequestForGUIObject::Failure::ServerError));
 }
 
-void TestQuoteWidgetFaults::serverErrorOnAnEmptyListShowsEmptyList()
+void TestQuoteWidgetFaults::serverErrorOnAnEmptyListSaysSo()
 {
     QVERIFY(fault(503));
     QuoteWidget *movers = refreshed(3);
     QVERIFY(movers);
     QCOMPARE(movers->listWidget()->rowCount(), 0);
+    QCOMPARE(movers->listWidget()->failureText(),
+             FailureNotice::message(HTTPRequestForGUIObject::Failure::ServerError));
 }
 
 void TestQuoteWidgetFaults::emptyAnswerShowsEmptyList()
@@ -114,6 +123,7 @@ void TestQuoteWidgetFaults::emptyAnswerShowsEmptyList()
     QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), 0);
     QCOMPARE(quotes->listWidget()->rowCount(), 0);
     QVERIFY(!quotes->listWidget()->isLoading());
+    QVERIFY(quotes->listWidget()->failureText().isEmpty());
 }
 
 void TestQuoteWidgetFaults::foreignAnswerEmptiesTheList()
@@ -139,6 +149,8 @@ void TestQuoteWidgetFaults::searchFailureEnablesTheButtons()
     QVERIFY(search->refreshButton()->isEnabled());
     QVERIFY(!search->listWidget()->isLoading());
     QCOMPARE(search->listWidget()->rowCount(), 0);
+    QCOMPARE(search->listWidget()->failureText(),
+             FailureNotice::message(HTTPRequestForGUIObject::Failure::ServerError));
     QVERIFY(m_fixture.screenshots(QStringLiteral("search-failed")));
 }
 

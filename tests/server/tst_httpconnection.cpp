@@ -153,6 +153,17 @@ private Q_SLOTS:
                  200);
     }
 
+    void bodyFault()
+    {
+        DemoServer::Fault fault;
+        fault.body = QStringLiteral("msg\nR\u00e9ponse|1");
+        fault.match = QStringLiteral("Quote.action");
+        QVERIFY(m_server.setFault(fault));
+        const auto spoiled = m_fetch.get(quotes());
+        QCOMPARE(spoiled.status, 200);
+        QCOMPARE(spoiled.body, QByteArray("msg\nR\xe9ponse|1"));
+    }
+
     void cutAnswer()
     {
         DemoServer::Fault fault;
