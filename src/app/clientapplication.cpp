@@ -5,6 +5,7 @@
 #include "logging.h"
 #include "networkconfiguration.h"
 #include "networkcontroller.h"
+#include "requestsender.h"
 #include "translation.h"
 #include "viewdispatcher.h"
 
@@ -79,6 +80,7 @@ ViewDispatcher *ClientApplication::connectScreens()
 int ClientApplication::exec()
 {
     const int exitCode = m_application->exec();
+    RequestSender::endTransfers();
     qDebug() << "Exit application with exit code:" << exitCode;
     return exitCode;
 }

@@ -6,6 +6,10 @@
 FlickableListAccessible::FlickableListAccessible(FlickableListWidget *list)
     : QAccessibleWidget(list, list->accessibleListRole()), m_list(list)
 {
+    // Qt keeps one interface per class the object has been: one made while a subclass was still being
+    // constructed outlives its use, and must not keep a list that only tells the newest.
+    if (m_list->m_accessible)
+        m_list->m_accessible->detach();
     m_list->m_accessible = this;
     m_toldRows = childCount();
 }
@@ -124,7 +128,7 @@ void FlickableListAccessible::currentRowChanged()
     }
 }
 
-void FlickableListAccessible::listDestroyed()
+void FlickableListAccessible::detach()
 {
     dropRowsFrom(0);
     m_list = nullptr;

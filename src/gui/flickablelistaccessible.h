@@ -27,10 +27,12 @@ public:
     QAccessibleInterface *focusChild() const override;
 
     // From the list: new rows or marks (rows arrive and leave as children of the list, and rows that now
-    // say something else are renamed), another current row, and its end.
+    // say something else are renamed), another current row.
     void listChanged();
     void currentRowChanged();
-    void listDestroyed();
+    // The list is going, or a newer interface speaks for it: rows are dropped and the list is not touched
+    // again.
+    void detach();
 
 private:
     void dropRowsFrom(int row);

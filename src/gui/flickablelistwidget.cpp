@@ -66,7 +66,7 @@ FlickableListWidget::FlickableListWidget(QWidget *parent) : QWidget(parent)
 FlickableListWidget::~FlickableListWidget()
 {
     if (m_accessible)
-        m_accessible->listDestroyed();
+        m_accessible->detach();
     delete m_state;
 }
 

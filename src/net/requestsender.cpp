@@ -138,16 +138,31 @@ QByteArray RequestSender::userAgent()
         .toUtf8();
 }
 
+namespace {
+
+QThreadStorage<QNetworkAccessManager *> &managers()
+{
+    static QThreadStorage<QNetworkAccessManager *> perThread;
+    return perThread;
+}
+
+} // namespace
+
 QNetworkAccessManager *RequestSender::networkAccessManager()
 {
-    static QThreadStorage<QNetworkAccessManager *> managers;
-    if (!managers.hasLocalData()) {
+    if (!managers().hasLocalData() || !managers().localData()) {
         auto *manager = new QNetworkAccessManager;
         // Redirects are ours: Qt's own handling would forward Authorization and Cookie to any host.
         manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        managers.setLocalData(manager);
+        managers().setLocalData(manager);
     }
-    return managers.localData();
+    return managers().localData();
+}
+
+void RequestSender::endTransfers()
+{
+    if (managers().hasLocalData())
+        managers().setLocalData(nullptr);
 }
 
 QNetworkRequest RequestSender::buildRequest(const QUrl &url) const

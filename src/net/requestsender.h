@@ -51,6 +51,9 @@ public:
     static QByteArray userAgent();
     // The manager of the calling thread, created on first use there.
     static QNetworkAccessManager *networkAccessManager();
+    // Ends this thread's transfers and its network manager while Qt's network thread can still take its
+    // share down; a transfer left to the end of the process leaves Qt's side of it behind.
+    static void endTransfers();
 
 private Q_SLOTS:
     void readBody();

@@ -21,6 +21,21 @@ public:
     int marked = -1;
 };
 
+// Names itself while it is built, as the screens' lists do, so that Qt makes an interface for it before the
+// subclass exists and another one once it does.
+class SelfNamingList : public FlickableListWidget
+{
+    Q_OBJECT
+
+public:
+    SelfNamingList() { setAccessibleName(QStringLiteral("Indices")); }
+};
+
+class SubclassedList final : public SelfNamingList
+{
+    Q_OBJECT
+};
+
 } // namespace
 
 // A painted list as a screen reader reads it: its rows as named children with stable identities, their
@@ -37,6 +52,7 @@ private Q_SLOTS:
     void rolesFollowTheList();
     void statesAndActions();
     void newRowsChangeTheListInPlace();
+    void aListNamedWhileBuiltEndsCleanly();
 
 private:
     QAccessibleInterface *list() const { return QAccessible::queryAccessibleInterface(m_list); }
@@ -185,6 +201,22 @@ void TestFlickableListAccessible::newRowsChangeTheListInPlace()
     m_list = nullptr;
     QVERIFY(!QAccessible::accessibleInterface(keptId) ||
             !QAccessible::accessibleInterface(keptId)->isValid());
+}
+
+void TestFlickableListAccessible::aListNamedWhileBuiltEndsCleanly()
+{
+    auto *subclassed = new SubclassedList;
+    subclassed->setDelegate(&m_rows);
+    subclassed->resize(200, 200);
+    subclassed->show();
+    QVERIFY(QTest::qWaitForWindowExposed(subclassed));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(subclassed);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Indices"));
+    QCOMPARE(iface->child(3)->text(QAccessible::Name), QStringLiteral("Row 3"));
+    // The interface made during construction must not reach into the list once it is only a QWidget
+    // (the sanitizer run reports that access).
+    delete subclassed;
 }
 
 QTEST_MAIN(TestFlickableListAccessible)

@@ -103,6 +103,7 @@ private Q_SLOTS:
     void overdueTransferTimesOut_data();
     void overdueTransferTimesOut();
     void oversizedAnswerIsAborted();
+    void endingReleasesATransferUnderWay();
     void noNetworkSparesOnlyThisMachine_data();
     void noNetworkSparesOnlyThisMachine();
 };
@@ -497,6 +498,23 @@ void TestRequestSender::oversizedAnswerIsAborted()
     QCOMPARE(request->successes, 0);
     QCOMPARE(request->failures, 1);
     QCOMPARE(request->error, int(RequestSender::Aborted));
+}
+
+void TestRequestSender::endingReleasesATransferUnderWay()
+{
+    // The bank never answers: the transfer is still under way when the client ends.
+    m_public.setResponder([](QTcpSocket *, const NetRecordedRequest &) {});
+    QPointer<ProbeRequest> pending =
+        new ProbeRequest(m_public.url(QStringLiteral("/pending")), HTTPRequest::Get, QString());
+    QVERIFY(m_handler.sendRequest(pending));
+    QTRY_COMPARE(m_public.requests().size(), 1);
+    RequestSender::endTransfers();
+    QVERIFY(pending.isNull());
+
+    // A later transfer of the same thread gets a manager of its own.
+    m_public.setResponder({});
+    const auto next = run(m_public.url(QStringLiteral("/after")));
+    QCOMPARE(next->successes, 1);
 }
 
 void TestRequestSender::noNetworkSparesOnlyThisMachine_data()
