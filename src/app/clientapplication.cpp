@@ -73,7 +73,21 @@ ViewDispatcher *ClientApplication::connectScreens()
     ViewDispatcher *dispatcher = ViewDispatcher::instance();
     GUIController *controller = GUIController::instance();
     controller->setViewDispatcher(dispatcher);
-    NetworkController::instance()->setReceivers(dispatcher, controller);
+    // Unique: tests and benchmarks call this more than once, and a second connection would repaint twice.
+    const auto unique = Qt::UniqueConnection;
+    const NetworkController *network = NetworkController::instance();
+    QObject::connect(network, &NetworkController::listUpdated, dispatcher,
+                     qOverload<>(&ViewDispatcher::updateWidget), unique);
+    QObject::connect(network, &NetworkController::newsContentUpdated, dispatcher,
+                     &ViewDispatcher::updateNewsContentWidget, unique);
+    QObject::connect(network, &NetworkController::quoteChartUpdated, dispatcher,
+                     &ViewDispatcher::updateQuoteChartWidget, unique);
+    QObject::connect(network, &NetworkController::quoteDetailsGraphUpdated, dispatcher,
+                     &ViewDispatcher::updateQuoteDetailsWidgetGraph, unique);
+    QObject::connect(network, &NetworkController::pageListArrived, controller,
+                     &GUIController::showSelectPageWidget, unique);
+    QObject::connect(network, &NetworkController::versionMessageArrived, controller,
+                     &GUIController::showVersionMessageWidget, unique);
     return dispatcher;
 }
 

@@ -36,22 +36,25 @@ NetworkController *NetworkController::instance()
     return controller;
 }
 
-void NetworkController::setReceivers(QObject *viewDispatcher, QObject *guiController)
-{
-    m_viewDispatcher = viewDispatcher;
-    m_guiController = guiController;
-}
-
-void NetworkController::connectToDispatcher(HTTPRequestForGUIObject *request, const char *slot)
+// Direct, so that the announcement leaves from the thread that received the answer and a receiver on
+// another thread gets it queued, as it would from the request itself.
+template <typename Announce>
+void NetworkController::announceUpdate(HTTPRequestForGUIObject *request, Announce announce)
 {
     // Recorded in the thread that received the answer, before the screen hears of it.
     connect(request, &HTTPRequestForGUIObject::listRefreshed, this, &NetworkController::updateLastRefresh,
             Qt::DirectConnection);
     connect(request, &HTTPRequestForGUIObject::listFailure, this, &NetworkController::updateListFailure,
             Qt::DirectConnection);
-    // The dispatcher lives on the GUI thread; from the refresh thread this connection is queued.
-    if (m_viewDispatcher)
-        QObject::connect(request, SIGNAL(signalUpdateWidget()), m_viewDispatcher, slot);
+    connect(request, &HTTPRequestForGUIObject::signalUpdateWidget, this, announce, Qt::DirectConnection);
+}
+
+void NetworkController::announceListUpdate(HTTPRequestForGUIObject *request)
+{
+    connect(request, &HTTPRequestForGUIObject::listRefreshed, this, &NetworkController::listRefreshed,
+            Qt::DirectConnection);
+    const int tab = request->listTab();
+    announceUpdate(request, [this, tab] { Q_EMIT listUpdated(tab); });
 }
 
 void NetworkController::linkRefresh(HTTPRequest *request, bool fromRefresh)
@@ -64,7 +67,7 @@ HTTPRequest *NetworkController::sendCustomListRequest(bool fromRefresh)
 {
     qDebug() << " NetworkController::sendCustomListRequest.start";
     auto *request = new CustomListRequest(fromRefresh);
-    connectToDispatcher(request, SLOT(updateWidget()));
+    announceListUpdate(request);
     linkRefresh(request, fromRefresh);
     qDebug() << " NetworkController::sendCustomListRequest.handler->sendRequest(request)";
     m_handler->sendRequest(request);
@@ -75,7 +78,7 @@ HTTPRequest *NetworkController::sendCustomListRequest(bool fromRefresh)
 HTTPRequest *NetworkController::sendMoversRequest(int market, bool fromRefresh)
 {
     auto *request = new MoversRequest(market, fromRefresh);
-    connectToDispatcher(request, SLOT(updateWidget()));
+    announceListUpdate(request);
     linkRefresh(request, fromRefresh);
     m_handler->sendRequest(request);
     return request;
@@ -84,7 +87,7 @@ HTTPRequest *NetworkController::sendMoversRequest(int market, bool fromRefresh)
 HTTPRequest *NetworkController::sendIndicesRequest(bool fromRefresh)
 {
     auto *request = new IndicesRequest(fromRefresh);
-    connectToDispatcher(request, SLOT(updateWidget()));
+    announceListUpdate(request);
     linkRefresh(request, fromRefresh);
     m_handler->sendRequest(request);
     return request;
@@ -93,7 +96,7 @@ HTTPRequest *NetworkController::sendIndicesRequest(bool fromRefresh)
 HTTPRequest *NetworkController::sendCurrenciesRequest(bool fromRefresh)
 {
     auto *request = new CurrenciesRequest(fromRefresh);
-    connectToDispatcher(request, SLOT(updateWidget()));
+    announceListUpdate(request);
     linkRefresh(request, fromRefresh);
     m_handler->sendRequest(request);
     return request;
@@ -102,28 +105,28 @@ HTTPRequest *NetworkController::sendCurrenciesRequest(bool fromRefresh)
 void NetworkController::sendSearchRequest(const QString &text, bool counterFlag)
 {
     auto *request = new SearchRequest(text, counterFlag);
-    connectToDispatcher(request, SLOT(updateWidget()));
+    announceListUpdate(request);
     m_handler->sendRequest(request);
 }
 
 void NetworkController::sendNewsListRequest(int market)
 {
     auto *request = new NewsListRequest(market);
-    connectToDispatcher(request, SLOT(updateWidget()));
+    announceListUpdate(request);
     m_handler->sendRequest(request);
 }
 
 void NetworkController::sendNewsListRequest(const QString &isin)
 {
     auto *request = new NewsListRequest(isin);
-    connectToDispatcher(request, SLOT(updateWidget()));
+    announceListUpdate(request);
     m_handler->sendRequest(request);
 }
 
 void NetworkController::sendNewsContentRequest(const QString &id)
 {
     auto *request = new NewsContentRequest(id);
-    connectToDispatcher(request, SLOT(updateNewsContentWidget()));
+    announceUpdate(request, &NetworkController::newsContentUpdated);
     m_handler->sendRequest(request);
 }
 
@@ -131,17 +134,16 @@ void NetworkController::sendChartRequest(bool forChartScreen, const QString &key
                                          int kind, const QString &frequency, const QString &period)
 {
     auto *request = new ChartRequest(key, width, height, kind, frequency, period);
-    connectToDispatcher(request, forChartScreen ? SLOT(updateQuoteChartWidget())
-                                                : SLOT(updateQuoteDetailsWidgetGraph()));
+    announceUpdate(request, forChartScreen ? &NetworkController::quoteChartUpdated
+                                           : &NetworkController::quoteDetailsGraphUpdated);
     m_handler->sendRequest(request);
 }
 
 void NetworkController::sendPageListRequest()
 {
     auto *request = new PageListRequest;
-    if (m_guiController)
-        QObject::connect(request, SIGNAL(showSelectPageWidget(QList<Page>)), m_guiController,
-                         SLOT(showSelectPageWidget(QList<Page>)));
+    connect(request, &PageListRequest::showSelectPageWidget, this, &NetworkController::pageListArrived,
+            Qt::DirectConnection);
     m_handler->sendRequest(request);
 }
 
@@ -159,9 +161,8 @@ void NetworkController::sendFeedbackRequest(bool loggedIn, const QString &email,
 void NetworkController::sendVersionMessageRequest()
 {
     auto *request = new VersionMessageRequest;
-    if (m_guiController)
-        QObject::connect(request, SIGNAL(showVersionMessageWidget(QString, bool)), m_guiController,
-                         SLOT(showVersionMessageWidget(QString, bool)));
+    connect(request, &VersionMessageRequest::showVersionMessageWidget, this,
+            &NetworkController::versionMessageArrived, Qt::DirectConnection);
     m_handler->sendRequest(request);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "httprequestforguiobject.h"
+#include "page.h"
 
 #include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QObject>
-#include <QPointer>
 #include <QTime>
 #include <QWaitCondition>
 
@@ -27,11 +28,6 @@ public:
     static NetworkController *instance();
 
     HTTPRequestHandler *handler() const { return m_handler; }
-
-    // The screens sit above this layer, so start-up hands in the objects that bring answers to them: the
-    // view dispatcher (its update slots) and the GUI controller (screens a server answer asks for).
-    // Requests are connected to them by signature; without them requests run and no screen hears of them.
-    void setReceivers(QObject *viewDispatcher, QObject *guiController);
 
     // The list operations return the request they sent (deleted after its finished()), so that a screen can
     // tell when its own load has ended, also when the answer did not parse and no update follows.
@@ -67,13 +63,28 @@ public:
     void startRefresh(int tab);
     void stopRefresh();
 
+Q_SIGNALS:
+    // The screens sit above this layer and hear of answers through these; start-up connects them. Each is
+    // emitted in the thread that received the answer (the refresh thread for automatic refreshes), so a
+    // receiver on the GUI thread gets it queued.
+
+    // After every answer to a tab's list request, read or failed: the tab's list (1 quotes, 2 news,
+    // 3 movers, 4 indices, 5 currencies, 6 search) is as the screen should now show it.
+    void listUpdated(int tab);
+    // A readable answer filled the tab's list (search results excepted); emitted before listUpdated().
+    void listRefreshed(int tab);
+    void newsContentUpdated();
+    void quoteChartUpdated();
+    void quoteDetailsGraphUpdated();
+    void pageListArrived(const QList<Page> &pages);
+    void versionMessageArrived(const QString &message, bool kill);
+
 private:
-    void connectToDispatcher(HTTPRequestForGUIObject *request, const char *slot);
+    template <typename Announce> void announceUpdate(HTTPRequestForGUIObject *request, Announce announce);
+    void announceListUpdate(HTTPRequestForGUIObject *request);
     void linkRefresh(HTTPRequest *request, bool fromRefresh);
 
     HTTPRequestHandler *m_handler = nullptr;
-    QPointer<QObject> m_viewDispatcher;
-    QPointer<QObject> m_guiController;
     RefreshThread *m_refreshThread = nullptr;
     QMutex m_refreshMutex;
     QWaitCondition m_refreshCondition;

@@ -6,7 +6,6 @@
 #include "endpointcatalogue.h"
 #include "httprequest.h"
 #include "httprequesthandler.h"
-#include "indicesrequest.h"
 #include "mobilestatsrequest.h"
 #include "networkcontroller.h"
 #include "newsitem.h"
@@ -21,6 +20,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTime>
 #include <QWidget>
 
 namespace {
@@ -168,6 +168,10 @@ void TestNetworkController::listOperationsFillSortStoreAndStamp()
     QSettings(Settings::instance()->fileName(), QSettings::IniFormat).remove(QStringLiteral("Data"));
     QuoteList *list = m_provider->getQuoteList(screen);
     const QString before = m_controller->getLastRefresh(tab);
+    // A stamp has a resolution of one second: leave the old one's second, so a new stamp must differ.
+    QTRY_VERIFY(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) != before);
+    QSignalSpy refreshed(m_controller, &NetworkController::listRefreshed);
+    QSignalSpy updated(m_controller, &NetworkController::listUpdated);
     switch (tab) {
     case 1:
         m_controller->sendCustomListRequest(false);
@@ -181,11 +185,14 @@ void TestNetworkController::listOperationsFillSortStoreAndStamp()
     default:
         m_controller->sendCurrenciesRequest(false);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->getLastRefresh(tab) != before || before != QLatin1String(" - "),
-                             15000);
-    QTRY_VERIFY_WITH_TIMEOUT(QSettings(Settings::instance()->fileName(), QSettings::IniFormat)
-                                 .contains(QStringLiteral("Data/quoteList%1").arg(screen)),
-                             15000);
+    QVERIFY(updated.wait(15000));
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated.at(0).at(0).toInt(), tab);
+    QCOMPARE(refreshed.size(), 1);
+    QCOMPARE(refreshed.at(0).at(0).toInt(), tab);
+    QVERIFY(m_controller->getLastRefresh(tab) != before);
+    QVERIFY(QSettings(Settings::instance()->fileName(), QSettings::IniFormat)
+                .contains(QStringLiteral("Data/quoteList%1").arg(screen)));
     QVERIFY(list->size() > 0);
     QCOMPARE(m_controller->getLastRefresh(tab).size(), 8);
     QCOMPARE(list->isSorted(), sortAttribute != 0);
@@ -339,12 +346,14 @@ void TestNetworkController::serverErrorLeavesTheListAndSignals()
     const int size = list->size();
     QVERIFY(size > 0);
     QVERIFY(m_bank.setFault({.status = 500, .match = QStringLiteral("Indices")}));
-    auto *request = new IndicesRequest(false);
-    QSignalSpy update(request, &HTTPRequestForGUIObject::signalUpdateWidget);
-    QSignalSpy finished(request, &HTTPRequest::finished);
-    m_controller->handler()->sendRequest(request);
+    QSignalSpy refreshed(m_controller, &NetworkController::listRefreshed);
+    QSignalSpy updated(m_controller, &NetworkController::listUpdated);
+    QSignalSpy finished(m_controller->sendIndicesRequest(false), &HTTPRequest::finished);
     QVERIFY(finished.wait(15000));
-    QCOMPARE(update.size(), 1);
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated.at(0).at(0).toInt(), 4);
+    QVERIFY(refreshed.isEmpty());
+    QCOMPARE(m_controller->getListFailure(4), HTTPRequestForGUIObject::Failure::ServerError);
     QCOMPARE(list->size(), size);
     QVERIFY(m_bank.clearFaults());
 }
