@@ -113,13 +113,17 @@ void RefreshThread::run()
         QMutexLocker locker(m_mutex);
         if (skipCount() == 0 && !m_active) {
             qDebug() << "RefreshThread::run.Wait due to autorefresh is disabled";
-            if (!m_wakePending && !m_shutdown)
+            if (!m_wakePending && !m_shutdown) {
+                m_phase = Phase::WaitingForWakeUp;
                 waitVisibly(*m_condition, *m_mutex);
+            }
+            m_phase = Phase::Refreshing;
             m_wakePending = false;
             locker.unlock();
             qDebug() << "RefreshThread::run().After mutext->unlock()";
             continue;
         }
+        m_phase = Phase::Refreshing;
         m_wakePending = false;
         qDebug() << "--- REFRESHING ---";
         // Sending and waiting for the answer happen without the mutex, so that startRefresh() on the
@@ -139,9 +143,13 @@ void RefreshThread::run()
         m_inEventLoop = false;
         locker.relock();
         qDebug() << "RefreshThread::run().Before wait (interval*1000)";
-        if (!m_wakePending && !m_shutdown)
+        if (!m_wakePending && !m_shutdown) {
+            m_phase = Phase::WaitingForInterval;
             waitVisibly(*m_condition, *m_mutex, QDeadlineTimer(qMax(0, int(m_interval)) * 1000));
+        }
+        m_phase = Phase::Refreshing;
         m_wakePending = false;
+        ++m_completedCycles;
         qDebug() << "RefreshThread::run().After wait (interval*1000)";
         locker.unlock();
         qDebug() << "RefreshThread::run().After mutext->unlock()";

@@ -16,6 +16,9 @@ class RefreshThread final : public QThread
     Q_DISABLE_COPY_MOVE(RefreshThread)
 
 public:
+    // Where the loop is; a loop waiting for a wake-up sends nothing until startRefresh() wakes it.
+    enum class Phase { NotStarted, Refreshing, WaitingForInterval, WaitingForWakeUp };
+
     explicit RefreshThread(QObject *parent = nullptr);
     ~RefreshThread() override;
     static RefreshThread *instance();
@@ -29,6 +32,9 @@ public:
     bool isActive() const { return m_active; }
     void addSkipWait();
     int skipCount() const;
+    Phase phase() const { return m_phase; }
+    // Refresh cycles ended, each after its interval wait (or the wake-up that cut it short).
+    int completedCycles() const { return m_completedCycles; }
     void wakeAll();
     // Ends the loop for good; for tests and orderly shutdown.
     void shutdown();
@@ -49,6 +55,8 @@ private:
     std::atomic<int> m_tab = 0;
     std::atomic<bool> m_inEventLoop = false;
     std::atomic<bool> m_shutdown = false;
+    std::atomic<Phase> m_phase = Phase::NotStarted;
+    std::atomic<int> m_completedCycles = 0;
     bool m_wakePending = false; // guarded by *m_mutex
     int m_skipWait = 0;
     mutable QMutex m_skipLock;

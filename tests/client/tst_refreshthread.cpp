@@ -112,8 +112,9 @@ void TestRefreshThread::firstStartRefreshesOnceWithAutoUpdateOff()
     QVERIFY(!m_exchanges.at(0).target.contains("updateCounter"));
     QTRY_VERIFY(m_exchanges.at(0).answered >= 0);
     QTRY_COMPARE(NetworkController::instance()->getLastRefresh(1).size(), 8);
-    // Several intervals of 1 s pass; nothing more may be asked for.
-    QTest::qWait(3000);
+    // Only a wake-up ends this wait: nothing more will be asked for.
+    QTRY_COMPARE_WITH_TIMEOUT(RefreshThread::instance()->phase(), RefreshThread::Phase::WaitingForWakeUp,
+                              10000);
     QCOMPARE(count(), 1);
     QCOMPARE(RefreshThread::instance()->skipCount(), 0);
 }
@@ -141,12 +142,15 @@ void TestRefreshThread::tabWithoutListRequestStopsPeriodicSends()
 {
     answerAfter(50);
     enablePeriodic(1);
+    auto *thread = RefreshThread::instance();
+    const int cycles = thread->completedCycles();
     NetworkController::instance()->startRefresh(2);
-    // Let a request already under way finish, then three intervals must pass without any.
-    QTest::qWait(1500);
+    // The cycle under way may still have sent for the old tab; the two after it are on the news tab.
+    QTRY_VERIFY_WITH_TIMEOUT(thread->completedCycles() >= cycles + 1, 10000);
     const int settled = count();
-    QTest::qWait(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(thread->completedCycles() >= cycles + 3, 10000);
     QCOMPARE(count(), settled);
+    QVERIFY(thread->isActive());
 }
 
 void TestRefreshThread::tabSwitchWakesAWaitingLoopAtOnce()
@@ -158,7 +162,7 @@ void TestRefreshThread::tabSwitchWakesAWaitingLoopAtOnce()
     QTRY_VERIFY_WITH_TIMEOUT(count() == start + 1, 5000);
     QVERIFY(m_exchanges.constLast().target.contains("listType=Indices"));
     QTRY_VERIFY(m_exchanges.constLast().answered >= 0);
-    QTest::qWait(300); // the loop is now in its 60 s wait
+    QTRY_COMPARE(RefreshThread::instance()->phase(), RefreshThread::Phase::WaitingForInterval); // of 60 s
     QElapsedTimer switched;
     switched.start();
     NetworkController::instance()->startRefresh(5);
@@ -187,7 +191,8 @@ void TestRefreshThread::noNetworkReleasesTheLoop()
     // must not pile up in the loop.
     auto *holder = CredentialHolder::instance();
     holder->setStatus(CredentialHolder::NoKey);
-    QTest::qWait(2500);
+    const int cycles = RefreshThread::instance()->completedCycles();
+    QTRY_VERIFY_WITH_TIMEOUT(RefreshThread::instance()->completedCycles() >= cycles + 2, 10000);
     const int offline = count();
     holder->setStatus(CredentialHolder::KeyFromKeyEndpoint);
     NetworkConfiguration::instance()->openSession();
@@ -201,10 +206,10 @@ void TestRefreshThread::autoUpdateOffStopsAfterTheCurrentCycle()
     NetworkController::instance()->startRefresh(1);
     Settings::instance()->setAutoRefreshActive(false);
     NetworkController::instance()->startRefresh(1);
-    QTest::qWait(2000);
-    const int settled = count();
-    QTest::qWait(3000);
-    QCOMPARE(count(), settled);
+    // Only a wake-up ends this wait: nothing more will be asked for.
+    QTRY_COMPARE_WITH_TIMEOUT(RefreshThread::instance()->phase(), RefreshThread::Phase::WaitingForWakeUp,
+                              10000);
+    QVERIFY(m_exchanges.constLast().answered >= 0);
 }
 
 QTEST_MAIN(TestRefreshThread)

@@ -9,7 +9,6 @@
 #include "viewdispatcher.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLocale>
 #include <QSettings>
 #include <QTest>
@@ -76,14 +75,6 @@ void tapRow(FlickableListWidget *list, int row)
 {
     const int y = row * list->rowHeight() - list->offset() + list->rowHeight() / 2;
     tap(list, QPoint(list->width() / 2, y));
-}
-
-QString screenshot(QWidget *widget, const QString &name)
-{
-    const QString folder = QStringLiteral("/tmp/calvento-screens");
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    return widget->grab().save(path) ? path : QString();
 }
 
 } // namespace ScreensClient

@@ -31,7 +31,4 @@ void resizeWindow(const QSize &size);
 void tap(QWidget *widget, const QPoint &position);
 void tapRow(FlickableListWidget *list, int row);
 
-// Saves widget->grab() as /tmp/calvento-screens/<name>.png and returns the path; empty on failure.
-QString screenshot(QWidget *widget, const QString &name);
-
 } // namespace ScreensClient

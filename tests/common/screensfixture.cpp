@@ -16,7 +16,6 @@
 #include "viewdispatcher.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -171,27 +170,4 @@ void ScreensFixture::answerNextQuestion(bool ok)
             dialog->reject();
     });
     timer->start();
-}
-
-bool ScreensFixture::screenshot(const QString &name) const
-{
-    if (!m_dispatcher)
-        return false;
-    QCoreApplication::processEvents();
-    QDir().mkpath(QStringLiteral("/tmp/calvento-screens"));
-    const QSize size = m_dispatcher->mainWindow()->size();
-    const QString file =
-        QStringLiteral("/tmp/calvento-screens/%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height());
-    return m_dispatcher->mainWindow()->grab().save(file);
-}
-
-bool ScreensFixture::screenshots(const QString &name)
-{
-    const QSize size = m_dispatcher->mainWindow()->size();
-    resize(QSize(800, 480));
-    const bool landscape = screenshot(name);
-    resize(QSize(480, 800));
-    const bool portrait = screenshot(name);
-    resize(size);
-    return landscape && portrait;
 }

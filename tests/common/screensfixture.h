@@ -50,11 +50,6 @@ public:
     // Answers the next modal question with Ok (or Cancel) as soon as it opens.
     static void answerNextQuestion(bool ok);
 
-    // A picture of the main window under /tmp/calvento-screens, named after the screen and the size.
-    bool screenshot(const QString &name) const;
-    // The same at 800 x 480 and in portrait at 480 x 800; the window keeps its size afterwards.
-    bool screenshots(const QString &name);
-
 private:
     QObject *currentScreenObject() const;
 

@@ -195,7 +195,6 @@ void TestFailureNotice::earlierPricesStayWithTheFailureUnderThem()
     // The prices shown are still those of the refresh that worked, and the status bar says so.
     QCOMPARE(statusText(), good.left(good.indexOf(text("StatusWidget", "last_refresh"))) +
                                text("StatusWidget", "last_good_refresh") + QStringLiteral(": ") + time);
-    QVERIFY(m_fixture.screenshots(QStringLiteral("quotes-refresh-failed")));
 
     setMode(Good);
     QTest::mouseClick(quotes->refreshButton(), Qt::LeftButton);

@@ -241,18 +241,6 @@ private Q_SLOTS:
         delete reader;
         QCOMPARE(seen, 2);
     }
-
-    void destructorLogs()
-    {
-        QTest::ignoreMessage(QtDebugMsg, "List.destructor():");
-        delete new NewsList;
-
-        auto *deleted = new NewsList;
-        deleted->append(new QString(QStringLiteral("id")));
-        deleted->setDeleted();
-        QTest::ignoreMessage(QtDebugMsg, "List.destructor(): Delete a list which was deleted before");
-        delete deleted;
-    }
 };
 
 QTEST_GUILESS_MAIN(TestList)

@@ -84,10 +84,8 @@ private Q_SLOTS:
     void postHeaders();
     void headerOrderAndUserAgent();
 
-    void cookieOnlyToQuoteHostOverHttp_data();
-    void cookieOnlyToQuoteHostOverHttp();
-    void credentialsOnlyToConfiguredTlsHosts_data();
-    void credentialsOnlyToConfiguredTlsHosts();
+    void secretsGoOnlyWhereTheRulesSay_data();
+    void secretsGoOnlyWhereTheRulesSay();
     void untrustedCertificateIsRefusedBeforeAnySecretLeaves();
     void serverValuesGoBackByteForByte();
 
@@ -221,53 +219,36 @@ void TestRequestSender::headerOrderAndUserAgent()
     QVERIFY2(agent.endsWith(tail), agent.constData());
 }
 
-void TestRequestSender::cookieOnlyToQuoteHostOverHttp_data()
+void TestRequestSender::secretsGoOnlyWhereTheRulesSay_data()
 {
     QTest::addColumn<QString>("server");
     QTest::addColumn<bool>("expectCookie");
+    QTest::addColumn<bool>("expectCredentials");
 
-    QTest::newRow("quote host, http") << QStringLiteral("quote") << true;
-    QTest::newRow("public host, http") << QStringLiteral("public") << false;
-    QTest::newRow("secure host, https") << QStringLiteral("secure") << false;
+    // The cookie only over plain HTTP to the quote host; credentials only over HTTPS to a configured host.
+    QTest::newRow("quote host, http") << QStringLiteral("quote") << true << false;
+    QTest::newRow("public host, http") << QStringLiteral("public") << false << false;
+    QTest::newRow("secure host, https") << QStringLiteral("secure") << false << true;
+    QTest::newRow("trusted but unconfigured host, https") << QStringLiteral("otherTls") << false << false;
 }
 
-void TestRequestSender::cookieOnlyToQuoteHostOverHttp()
+void TestRequestSender::secretsGoOnlyWhereTheRulesSay()
 {
     QFETCH(QString, server);
     QFETCH(bool, expectCookie);
+    QFETCH(bool, expectCredentials);
 
-    NetScriptedServer *target = server == QLatin1String("quote")    ? &m_quote
-                                : server == QLatin1String("public") ? &m_public
-                                                                    : &m_secure;
-    const auto request = run(target->url(QStringLiteral("/c")));
+    const QHash<QString, NetScriptedServer *> servers = {{QStringLiteral("quote"), &m_quote},
+                                                         {QStringLiteral("public"), &m_public},
+                                                         {QStringLiteral("secure"), &m_secure},
+                                                         {QStringLiteral("otherTls"), &m_otherTls}};
+    NetScriptedServer *target = servers.value(server);
+    const auto request = run(target->url(QStringLiteral("/login")));
     QCOMPARE(request->successes, 1);
     const auto received = target->requests().constLast();
     QCOMPARE(received.hasHeader("Cookie"), expectCookie);
     if (expectCookie)
         QCOMPARE(received.header("Cookie"), QByteArray("big5=KEY123"));
-}
-
-void TestRequestSender::credentialsOnlyToConfiguredTlsHosts_data()
-{
-    QTest::addColumn<QString>("server");
-    QTest::addColumn<bool>("expectCredentials");
-
-    QTest::newRow("secure host, https") << QStringLiteral("secure") << true;
-    QTest::newRow("trusted but unconfigured host, https") << QStringLiteral("otherTls") << false;
-    QTest::newRow("quote host, plain http") << QStringLiteral("quote") << false;
-}
-
-void TestRequestSender::credentialsOnlyToConfiguredTlsHosts()
-{
-    QFETCH(QString, server);
-    QFETCH(bool, expectCredentials);
-
-    NetScriptedServer *target = server == QLatin1String("secure")     ? &m_secure
-                                : server == QLatin1String("otherTls") ? &m_otherTls
-                                                                      : &m_quote;
-    const auto request = run(target->url(QStringLiteral("/login")));
-    QCOMPARE(request->successes, 1);
-    const auto received = target->requests().constLast();
     QCOMPARE(received.hasHeader("Authorization"), expectCredentials);
     if (expectCredentials)
         QCOMPARE(received.header("Authorization"), "Basic " + QByteArray("user1:s3cret").toBase64());

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
+
 namespace {
 
 constexpr int Unsorted = 3;
@@ -296,20 +298,29 @@ private Q_SLOTS:
         list.append(old);
         QSemaphore held;
         QSemaphore done;
-        QThread *reader = QThread::create([&] {
+        QThread *holder = QThread::create([&] {
             QMutexLocker locker(&list);
             held.release();
             done.acquire();
         });
-        reader->start();
+        holder->start();
         held.acquire();
+        std::atomic<bool> parsed = false;
+        QThread *parsing = QThread::create([&] { parsed = parseInto(QStringLiteral("symbol,s\nnew"), &list); });
         QTest::ignoreMessage(QtDebugMsg, "Parser.parse.AfterLastMutexUnlock");
-        const bool parsed = parseInto(QStringLiteral("symbol,s\nnew"), &list);
+        parsing->start();
+        // Run beside the holder: a parse that waited for the list would still be waiting here, where
+        // in the test's own thread it would hang the test instead of failing it.
+        const bool returnedWhileHeld = parsing->wait(QDeadlineTimer(10000));
         done.release();
-        reader->wait();
-        delete reader;
+        holder->wait();
+        parsing->wait();
+        delete holder;
+        delete parsing;
+        QVERIFY2(returnedWhileHeld, "the parse waited for a list that another thread holds");
         QVERIFY(parsed);
-        QCOMPARE(column(list, symbolOf), QStringList{"old"});
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.data(0), old);
     }
 
     void deletedListIsLeftAlone()

@@ -135,7 +135,6 @@ void TestCurrenciesWidget::tapOpensDetailsWithoutHoldMenu()
     QTRY_VERIFY_WITH_TIMEOUT(currencies->refreshButton()->isEnabled(), 10000);
     QVERIFY(currencies->listWidget()->rowCount() > 0);
     QVERIFY(!currencies->listWidget()->holdMenu());
-    QVERIFY(m_fixture.screenshots(QStringLiteral("currencies")));
 
     Quote pair;
     DataProvider::instance()->getQuoteList(9)->copyDataTo(0, pair);

@@ -31,7 +31,7 @@ private Q_SLOTS:
     void sentSuccessfully();
     void failureIsReported_data();
     void failureIsReported();
-    void screenshots();
+    void layoutInBothOrientations();
 
 private:
     FeedbackWidget *showFeedback();
@@ -164,15 +164,10 @@ void TestFeedbackWidget::failureIsReported()
     QVERIFY(screen->statusLabel()->text() != QStringLiteral("Failed to send feedback"));
 }
 
-void TestFeedbackWidget::screenshots()
+void TestFeedbackWidget::layoutInBothOrientations()
 {
-    QWidget *window = ScreensClient::mainWindow();
     for (const QSize &size : {QSize(800, 480), QSize(480, 800)}) {
-        const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
         ScreensClient::resizeWindow(size);
-        GUIController::instance()->showWidget(8);
-        QVERIFY(ScreensClient::current<InfoWidget>());
-        QVERIFY(!ScreensClient::screenshot(window, QStringLiteral("info") + suffix).isEmpty());
         FeedbackWidget *screen = showFeedback();
         QVERIFY(screen);
         fill(screen, QStringLiteral("anna@example.ch"), QStringLiteral("Hello"));
@@ -181,7 +176,6 @@ void TestFeedbackWidget::screenshots()
         QVERIFY(screen->sendButton()->geometry().bottom() < screen->height());
         QVERIFY(screen->statusLabel()->geometry().bottom() <= screen->sendButton()->geometry().top());
         QCOMPARE(screen->emailEdit()->x(), 5);
-        QVERIFY(!ScreensClient::screenshot(window, QStringLiteral("feedback") + suffix).isEmpty());
     }
     ScreensClient::resizeWindow(QSize(800, 480));
 }

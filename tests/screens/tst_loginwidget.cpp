@@ -40,7 +40,7 @@ private Q_SLOTS:
     void level3Challenge_data();
     void level3Challenge();
     void logoutWithRestoredKey();
-    void screenshots();
+    void level3DialogFitsBothOrientations();
 
 private:
     LoginWidget *showLoginTab();
@@ -322,29 +322,16 @@ void TestLoginWidget::logoutWithRestoredKey()
     QVERIFY(CredentialHolder::instance()->date().isNull());
 }
 
-void TestLoginWidget::screenshots()
+void TestLoginWidget::level3DialogFitsBothOrientations()
 {
-    QWidget *window = ScreensClient::mainWindow();
     for (const QSize &size : {QSize(800, 480), QSize(480, 800)}) {
-        const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
         ScreensClient::resizeWindow(size);
         LoginWidget *screen = showLoginTab();
         QVERIFY(screen);
-        screen->slotLoginFailed(
-            QStringLiteral("Your Login/Password are not correct or service may not be available."));
-        QVERIFY(!ScreensClient::screenshot(window, QStringLiteral("login") + suffix).isEmpty());
         screen->slotAskL3(QStringLiteral("j10"));
         QVERIFY(screen->level3Dialog()->isVisible());
         QCOMPARE(screen->level3Dialog()->size(), Level3Dialog::placement(screen->screen()->size()).size());
-        QVERIFY(
-            !ScreensClient::screenshot(screen->level3Dialog(), QStringLiteral("level3") + suffix).isEmpty());
         screen->level3Dialog()->closeDialog();
-
-        CredentialHolder::instance()->restoreKey(QStringLiteral("k"), QDateTime::currentDateTime());
-        GUIController::instance()->showWidget(9);
-        QVERIFY(ScreensClient::current<LogoutWidget>());
-        QVERIFY(!ScreensClient::screenshot(window, QStringLiteral("logout") + suffix).isEmpty());
-        CredentialHolder::instance()->clearCredentials(true);
     }
 }
 

@@ -69,7 +69,6 @@ void TestMoversWidget::loadsTheStoredMarketWithoutRefreshButton()
     QCOMPARE(movers->selectMarketButton()->text(), QStringLiteral("Market"));
     QTRY_VERIFY_WITH_TIMEOUT(movers->listWidget()->rowCount() > 0, 10000);
     QVERIFY(!movers->listWidget()->isLoading());
-    QVERIFY(m_fixture.screenshots(QStringLiteral("movers")));
 }
 
 void TestMoversWidget::marketChoiceStoresAndRequests()
@@ -79,7 +78,6 @@ void TestMoversWidget::marketChoiceStoresAndRequests()
     QTest::mouseClick(movers->selectMarketButton(), Qt::LeftButton);
     QVERIFY(movers->popup()->isVisible());
     QVERIFY(movers->popup()->width() >= 200);
-    movers->popup()->grab().save(QStringLiteral("/tmp/calvento-screens/movers-popup.png"));
     // Second entry: the US market.
     QVERIFY(ScreensFixture::tap(movers->popupList(), 1));
     QVERIFY(!movers->popup()->isVisible());

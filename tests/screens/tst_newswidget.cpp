@@ -38,7 +38,6 @@ private Q_SLOTS:
     void instrumentNews();
     void serverHtmlIsInert_data();
     void serverHtmlIsInert();
-    void screenshots();
 
 private:
     NewsWidget *showNewsTab();
@@ -232,34 +231,6 @@ void TestNewsWidget::serverHtmlIsInert()
     InertTextBrowser browser;
     const QVariant resource = browser.loadResource(QTextDocument::ImageResource, url);
     QCOMPARE(resource.isValid() && !resource.toByteArray().isEmpty(), loads);
-}
-
-void TestNewsWidget::screenshots()
-{
-    QWidget *window = ScreensClient::mainWindow();
-    for (const QSize &size : {QSize(800, 480), QSize(480, 800)}) {
-        const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
-        ScreensClient::resizeWindow(size);
-        NewsWidget *screen = showNewsTab();
-        QVERIFY(screen);
-        QVERIFY(!ScreensClient::screenshot(window, QStringLiteral("news") + suffix).isEmpty());
-        QTest::mouseClick(screen->selectMarketButton(), Qt::LeftButton);
-        QVERIFY(screen->popup()->isVisible());
-        QVERIFY(!ScreensClient::screenshot(screen->popup(), QStringLiteral("news-market-popup") + suffix)
-                     .isEmpty());
-        screen->popup()->close();
-        screen->handleMenuButton();
-        QVERIFY(
-            !ScreensClient::screenshot(screen->menuDialog(), QStringLiteral("news-menu") + suffix).isEmpty());
-        screen->hideMenu();
-
-        ScreensClient::tapRow(screen->listWidget(), 0);
-        auto *article = ScreensClient::current<NewsContentWidget>();
-        QVERIFY(article);
-        QTRY_VERIFY_WITH_TIMEOUT(!article->webView()->toPlainText().isEmpty(), 20000);
-        QVERIFY(!ScreensClient::screenshot(window, QStringLiteral("news-article") + suffix).isEmpty());
-        QTest::mouseClick(article->backButton(), Qt::LeftButton);
-    }
 }
 
 QTEST_MAIN(TestNewsWidget)

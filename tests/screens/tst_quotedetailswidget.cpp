@@ -123,7 +123,6 @@ void TestQuoteDetailsWidget::tapOpensTheRightInstrument()
     QCOMPARE(labelText("NameText"), expected.name());
     QCOMPARE(labelText("LastText"), expected.last() + QLatin1Char(' ') + expected.currency());
     QCOMPARE(m_fixture.dispatcher()->mainWidget()->statusWidget()->marketText(), expected.exchange());
-    QVERIFY(m_fixture.screenshot(QStringLiteral("details")));
 
     // Back returns to the list.
     QTest::mouseClick(details->findChild<QPushButton *>(QStringLiteral("BackButton")), Qt::LeftButton);
@@ -220,7 +219,6 @@ void TestQuoteDetailsWidget::smallChartFollowsOrientation()
     QVERIFY(details->graphLabel()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(details->isGraphAvailable(), 10000);
     QVERIFY(!details->graphLabel()->pixmap().isNull());
-    QVERIFY(m_fixture.screenshot(QStringLiteral("details")));
 
     m_fixture.resize(QSize(800, 480));
     QVERIFY(!details->graphLabel()->isVisible());
@@ -250,7 +248,6 @@ void TestQuoteDetailsWidget::chartShowsAnImageForEachPeriod()
     QVERIFY(chart->isLandscape());
     QCOMPARE(chart->period(), ChartPeriod::oneDay());
     QTRY_VERIFY_WITH_TIMEOUT(!chart->chart(true).isNull(), 10000);
-    QVERIFY(m_fixture.screenshot(QStringLiteral("chart")));
 
     MenuListWidget *menu = chart->menuDialog()->menuList();
     for (int action = 17; action <= 22; ++action) {
@@ -278,7 +275,6 @@ void TestQuoteDetailsWidget::chartKeepsOneImagePerOrientation()
     m_fixture.resize(QSize(480, 800));
     QVERIFY(!chart->isLandscape());
     QTRY_VERIFY_WITH_TIMEOUT(!chart->chart(false).isNull(), 10000);
-    QVERIFY(m_fixture.screenshot(QStringLiteral("chart")));
 
     // Turning back needs no new request: the landscape image is still there.
     const qint64 landscape = chart->chart(true).cacheKey();
@@ -297,7 +293,6 @@ void TestQuoteDetailsWidget::addFromIndicesIsOfferedOnce()
     QVERIFY(indices);
     QTRY_VERIFY_WITH_TIMEOUT(indices->refreshButton()->isEnabled(), 10000);
     QVERIFY(indices->listWidget()->rowCount() > 0);
-    QVERIFY(m_fixture.screenshots(QStringLiteral("indices")));
 
     // One row already in the watch list and one that is not.
     QuoteList *rows = DataProvider::instance()->getQuoteList(8);

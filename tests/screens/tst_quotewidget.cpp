@@ -109,7 +109,6 @@ void TestQuoteWidget::firstStartShowsTheSelection()
     const QString status = m_fixture.dispatcher()->mainWidget()->statusWidget()->text();
     QVERIFY2(status.startsWith(QLatin1String("Delayed time. Last refresh: ")), qPrintable(status));
     QVERIFY2(!status.endsWith(QLatin1String(" - ")), qPrintable(status));
-    QVERIFY(m_fixture.screenshots(QStringLiteral("quotes")));
 }
 
 void TestQuoteWidget::refreshUpdatesRowsAndStatusTime()
@@ -160,8 +159,6 @@ void TestQuoteWidget::rowMenuOffersMovesByPosition()
     QVERIFY(ScreensFixture::hold(list, row));
     HoldMenuDialog *menu = list->holdMenu();
     QVERIFY(menu->isVisible());
-    menu->grab().save(
-        QStringLiteral("/tmp/calvento-screens/quotes-rowmenu-%1.png").arg(QTest::currentDataTag()));
     QCOMPARE(menu->index(), uint(row));
     QList<int> got = actions(menu->menuList());
     QCOMPARE(got.takeLast(), int(QuoteHoldMenuListWidget::Delete));
@@ -235,7 +232,6 @@ void TestQuoteWidget::sortingMarksTheEntryAndHidesMoves()
     auto *menu = quotes->menuDialog()->menuList();
     QTest::mouseClick(quotes->menuButton(), Qt::LeftButton);
     QVERIFY(menu->parentWidget()->isVisible());
-    menu->parentWidget()->grab().save(QStringLiteral("/tmp/calvento-screens/quotes-menu.png"));
     QVERIFY(ScreensFixture::tapMenu(menu, MenuListWidget::SortSymbol));
     QVERIFY(!menu->parentWidget()->isVisible());
     QCOMPARE(Settings::instance()->getSortAttribute(1), 1);

@@ -79,7 +79,6 @@ void TestQuoteWidgetFaults::lostConnectionSaysSo()
     QCOMPARE(quotes->listWidget()->failureText(),
              FailureNotice::message(HTTPRequestForGUIObject::Failure::NoConnection));
     QVERIFY(Settings::instance()->getSendSmiRequest());
-    QVERIFY(m_fixture.screenshots(QStringLiteral("quotes-failed")));
 }
 
 void TestQuoteWidgetFaults::serverErrorKeepsThePreviousAnswer()
@@ -151,7 +150,6 @@ void TestQuoteWidgetFaults::searchFailureEnablesTheButtons()
     QCOMPARE(search->listWidget()->rowCount(), 0);
     QCOMPARE(search->listWidget()->failureText(),
              FailureNotice::message(HTTPRequestForGUIObject::Failure::ServerError));
-    QVERIFY(m_fixture.screenshots(QStringLiteral("search-failed")));
 }
 
 QTEST_MAIN(TestQuoteWidgetFaults)

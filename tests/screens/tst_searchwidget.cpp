@@ -68,7 +68,6 @@ void TestSearchWidget::searchListsTheResults()
     auto *screen = m_fixture.current<SearchWidget>();
     QVERIFY(screen);
     QCOMPARE(screen->listWidget()->rowCount(), 0);
-    QVERIFY(m_fixture.screenshots(QStringLiteral("search-empty")));
 
     screen = search(QStringLiteral("a"));
     QVERIFY(!screen->searchButton()->isEnabled());
@@ -77,7 +76,6 @@ void TestSearchWidget::searchListsTheResults()
     QVERIFY(screen->refreshButton()->isEnabled());
     QVERIFY(screen->listWidget()->rowCount() > 1);
     QCOMPARE(m_fixture.current<SearchWidget>(), screen);
-    QVERIFY(m_fixture.screenshots(QStringLiteral("search")));
 }
 
 void TestSearchWidget::plusIconAddsOnce()

@@ -79,7 +79,6 @@ void TestSelectPageWidget::backLeavesTheSettings()
         {Page(QStringLiteral("Shares"), QStringLiteral("Swiss"))});
     auto *screen = m_fixture.current<SelectPageWidget>();
     QVERIFY(screen);
-    QVERIFY(m_fixture.screenshots(QStringLiteral("selectpage")));
     QTest::mouseClick(screen->pageRightButton(), Qt::LeftButton);
     QTRY_VERIFY(m_fixture.current<QuoteWidget>());
     QCOMPARE(Settings::instance()->getPageFolder(), QLatin1String(Settings::LocalPageFolder));
@@ -105,7 +104,6 @@ void TestSelectPageWidget::loggedInUserChoosesAPage()
     const QList<Page> pages = screen->listWidget()->pages();
     const int swiss = pages.indexOf(Page(QStringLiteral("Shares"), QStringLiteral("Swiss")));
     QVERIFY2(swiss > 0, "the demo user has the page Shares\\Swiss");
-    QVERIFY(m_fixture.screenshots(QStringLiteral("selectpage")));
 
     QVERIFY(ScreensFixture::tap(screen->listWidget(), swiss));
     QCOMPARE(Settings::instance()->getPageFolder(), QStringLiteral("Shares"));

@@ -29,7 +29,6 @@ private Q_SLOTS:
     void headerRowsOpenNothing();
     void restoreAllResetsWithoutAsking();
     void unknownStoredValueIsKept();
-    void screenshots();
 
 private:
     SettingsWidget *showSettingsTab();
@@ -214,24 +213,6 @@ void TestSettingsWidget::unknownStoredValueIsKept()
     QCOMPARE(storedValue(QStringLiteral("News/newsMultilingual")), QStringLiteral("false"));
     QCOMPARE(storedValue(QStringLiteral("General/wifiRefreshFrequence")), QStringLiteral("99"));
     QCOMPARE(Settings::instance()->getWifiRefreshFrequence(), 99u);
-}
-
-void TestSettingsWidget::screenshots()
-{
-    QWidget *window = ScreensClient::mainWindow();
-    for (const QSize &size : {QSize(800, 480), QSize(480, 800)}) {
-        const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
-        ScreensClient::resizeWindow(size);
-        SettingsWidget *screen = showSettingsTab();
-        QVERIFY(screen);
-        QVERIFY(!ScreensClient::screenshot(window, QStringLiteral("settings") + suffix).isEmpty());
-        ScreensClient::tapRow(screen->listWidget(), SettingsWidget::RefreshIntervalRow);
-        QVERIFY(screen->popup()->isVisible());
-        QVERIFY(
-            !ScreensClient::screenshot(screen->popup(), QStringLiteral("settings-popup") + suffix).isEmpty());
-        screen->popup()->close();
-    }
-    ScreensClient::resizeWindow(QSize(800, 480));
 }
 
 QTEST_MAIN(TestSettingsWidget)

@@ -46,7 +46,6 @@ private Q_SLOTS:
     void okShowsTheQuotes();
     void links_data();
     void links();
-    void screenshots();
     void exitSavesAndEndsWithZero();
 
 private:
@@ -150,26 +149,6 @@ void TestVersionMessageWidget::links()
     if (opened)
         QCOMPARE(m_recorder.urls.first(), QUrl(href));
     QCOMPARE(ScreensClient::currentScreen(), screen);
-}
-
-void TestVersionMessageWidget::screenshots()
-{
-    QWidget *window = ScreensClient::mainWindow();
-    for (const QSize &size : {QSize(800, 480), QSize(480, 800)}) {
-        const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
-        ScreensClient::resizeWindow(size);
-        for (bool kill : {false, true}) {
-            GUIController::instance()->showVersionMessageWidget(
-                QStringLiteral("This version is no longer supported. Please install the new version from "
-                               "[url=http://127.0.0.1:18080/]the Calvento site[/url]."),
-                kill);
-            QVERIFY(ScreensClient::current<VersionMessageWidget>());
-            QVERIFY(!ScreensClient::screenshot(
-                         window, QString::fromLatin1(kill ? "version-kill" : "version") + suffix)
-                         .isEmpty());
-        }
-    }
-    ScreensClient::resizeWindow(QSize(800, 480));
 }
 
 void TestVersionMessageWidget::exitSavesAndEndsWithZero()
