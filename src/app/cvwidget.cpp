@@ -3,7 +3,6 @@
 #include "keyboardnavigator.h"
 #include "networkcontroller.h"
 #include "refreshthread.h"
-#include "settings.h"
 #include "ui_cvmainwindow.h"
 #include "windowplacement.h"
 
@@ -44,9 +43,9 @@ QString CVWidget::windowStyleSheet()
 
 void CVWidget::showAtStoredPlace()
 {
-    const Settings *settings = Settings::instance();
+    const WindowPlacement *placement = WindowPlacement::instance();
     const std::optional<QRect> place =
-        WindowPlacement::fit(settings->getWindowGeometry(), WindowPlacement::availableScreens());
+        WindowPlacement::fit(placement->geometry(), WindowPlacement::availableScreens());
     // The keyboard goes to the new window also where no window manager hands it over.
     if (!place) {
         showMaximized();
@@ -54,7 +53,7 @@ void CVWidget::showAtStoredPlace()
         return;
     }
     setGeometry(*place);
-    if (settings->getWindowMaximized())
+    if (placement->isMaximized())
         showMaximized();
     else
         show();
@@ -65,7 +64,7 @@ void CVWidget::rememberPlace()
 {
     if (!isVisible() || isMinimized() || isFullScreen())
         return;
-    Settings::instance()->setWindowGeometry(normalGeometry(), isMaximized());
+    WindowPlacement::instance()->setGeometry(normalGeometry(), isMaximized());
 }
 
 void CVWidget::showEvent(QShowEvent *event)

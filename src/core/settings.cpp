@@ -1,15 +1,14 @@
 #include "settings.h"
 
 #include "credentialholder.h"
-#include "keystore.h"
+#include "isettingsgroup.h"
+#include "loginkeystorage.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
 #include <QMutexLocker>
 #include <QSettings>
-
-#include <utility>
 
 namespace {
 
@@ -30,16 +29,6 @@ const QString s_searchSortAttribute = QStringLiteral("Sorting/searchSortAttribut
 const QString s_localListQuoteKeys = QStringLiteral("QuoteList/localListQuoteKeys");
 const QString s_pageFolder = QStringLiteral("Page/pageFolder");
 const QString s_pageName = QStringLiteral("Page/pageName");
-const QString s_big5 = QStringLiteral("Login/big5");
-const QString s_date = QStringLiteral("Login/date");
-const QString s_window = QStringLiteral("Window");
-const QString s_windowX = QStringLiteral("Window/x");
-const QString s_windowY = QStringLiteral("Window/y");
-const QString s_windowWidth = QStringLiteral("Window/width");
-const QString s_windowHeight = QStringLiteral("Window/height");
-const QString s_windowMaximized = QStringLiteral("Window/maximized");
-// Far beyond any screen: a value out here is damage, not a place.
-constexpr int s_windowLimit = 100000;
 
 const QString s_publicWebHost = QStringLiteral("Servers/publicWebHost");
 const QString s_quoteHost = QStringLiteral("Servers/quoteHost");
@@ -48,7 +37,6 @@ const QString s_secureHost = QStringLiteral("Servers/secureHost");
 const QString s_caCertificates = QStringLiteral("Servers/caCertificates");
 const QString s_timeoutSeconds = QStringLiteral("Servers/timeoutSeconds");
 
-constexpr int s_keyLifetimeDays = 30;
 constexpr int s_defaultTimeoutSeconds = 30;
 
 bool isListTab(int tab)
@@ -79,7 +67,7 @@ Settings::~Settings()
 
 void Settings::init()
 {
-    m_keyStore = std::make_unique<KeyStore>(m_store->fileName());
+    m_loginKey = std::make_unique<LoginKeyStorage>(m_store->fileName());
     QMutexLocker locker(&m_lock);
     CredentialHolder::instance()->setSettings(this);
     reset(false);
@@ -138,31 +126,9 @@ void Settings::load()
     if (present(s_newsMultilingual))
         m_newsMultilingual = m_store->value(s_newsMultilingual).toBool();
 
-    loadWindowGeometry();
     loadServers();
-    migrateLoginKey();
+    m_loginKey->migrate(*m_store);
     loadLoginKey();
-}
-
-void Settings::loadWindowGeometry()
-{
-    const auto number = [this](const QString &key, int low, bool *ok) {
-        const int value = m_store->value(key).toString().toInt(ok);
-        *ok = *ok && value >= low && value <= s_windowLimit;
-        return value;
-    };
-    bool ok[4] = {};
-    const QRect geometry(number(s_windowX, -s_windowLimit, &ok[0]), number(s_windowY, -s_windowLimit, &ok[1]),
-                         number(s_windowWidth, 1, &ok[2]), number(s_windowHeight, 1, &ok[3]));
-    const QString maximized = m_store->value(s_windowMaximized).toString();
-    const bool flag = maximized == QLatin1String("true");
-    if (!(ok[0] && ok[1] && ok[2] && ok[3]) || (!flag && maximized != QLatin1String("false"))) {
-        if (m_store->childGroups().contains(s_window))
-            qWarning() << "[Settings : loadWindowGeometry] : Damaged window geometry ignored";
-        return;
-    }
-    m_windowGeometry = geometry;
-    m_windowMaximized = flag;
 }
 
 void Settings::loadServers()
@@ -180,39 +146,10 @@ void Settings::loadServers()
     m_timeoutSeconds = ok && timeout > 0 ? timeout : s_defaultTimeoutSeconds;
 }
 
-// Files written before the keyring was used hold the key in clear; it moves to the keyring and leaves the
-// file at once, whether or not the keyring takes it (then it stays in memory for this run).
-void Settings::migrateLoginKey()
-{
-    const QString fileKey = m_store->value(s_big5).toString();
-    if (fileKey.isEmpty())
-        return;
-    m_keyStore->writeKey(fileKey);
-    m_store->setValue(s_big5, QString());
-    m_store->sync();
-    m_migratedKey = fileKey;
-}
-
 void Settings::loadLoginKey()
 {
     QMutexLocker locker(&m_lock);
-    const QString migratedKey = std::exchange(m_migratedKey, QString());
-    if (!m_store->contains(s_big5) || !m_store->contains(s_date)) {
-        qDebug() << "[LoadSettings] : Big5's not found!";
-        return;
-    }
-    const QDateTime date = m_store->value(s_date).toDateTime();
-    if (date.isNull())
-        return;
-    const qint64 days = qAbs(date.secsTo(QDateTime::currentDateTime())) / (24 * 60 * 60);
-    if (days >= s_keyLifetimeDays)
-        return;
-    const QString key = migratedKey.isEmpty() ? m_keyStore->readKey() : migratedKey;
-    // A dated entry without a key (keyring gone since the last run) holds nothing to restore.
-    if (key.isEmpty())
-        return;
-    CredentialHolder::instance()->restoreKey(key, date);
-    qDebug() << "Loaded Big5";
+    m_loginKey->load(*m_store);
 }
 
 void Settings::keepDamagedFile()
@@ -478,6 +415,19 @@ void Settings::writeSortAttribute(int tab)
     }
 }
 
+void Settings::addGroup(ISettingsGroup *group)
+{
+    QMutexLocker locker(&m_lock);
+    m_groups.append(group);
+    group->load(*m_store);
+}
+
+void Settings::removeGroup(ISettingsGroup *group)
+{
+    QMutexLocker locker(&m_lock);
+    m_groups.removeOne(group);
+}
+
 QString Settings::publicWebHost() const
 {
     QMutexLocker locker(&m_lock);
@@ -514,38 +464,6 @@ int Settings::timeoutSeconds() const
     return m_timeoutSeconds;
 }
 
-QRect Settings::getWindowGeometry() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_windowGeometry;
-}
-
-bool Settings::getWindowMaximized() const
-{
-    QMutexLocker locker(&m_lock);
-    return m_windowMaximized;
-}
-
-void Settings::setWindowGeometry(const QRect &geometry, bool maximized)
-{
-    QMutexLocker locker(&m_lock);
-    m_windowGeometry = geometry;
-    m_windowMaximized = maximized;
-}
-
-void Settings::writeWindowGeometry()
-{
-    if (!m_windowGeometry.isValid()) {
-        m_store->remove(s_window);
-        return;
-    }
-    m_store->setValue(s_windowX, m_windowGeometry.x());
-    m_store->setValue(s_windowY, m_windowGeometry.y());
-    m_store->setValue(s_windowWidth, m_windowGeometry.width());
-    m_store->setValue(s_windowHeight, m_windowGeometry.height());
-    m_store->setValue(s_windowMaximized, m_windowMaximized);
-}
-
 void Settings::writeGeneral()
 {
     m_store->setValue(s_autoRefreshActive, m_autoRefreshActive);
@@ -571,19 +489,9 @@ void Settings::writePage()
     m_store->setValue(s_pageName, m_pageName);
 }
 
-// The key itself goes to the keyring; the file keeps an empty "Login/big5" beside the date, so that the
-// presence rules of loading still hold.
 void Settings::writeLoginKey()
 {
-    const CredentialHolder *holder = CredentialHolder::instance();
-    const QString key = holder->big5();
-    const QDateTime date = holder->date();
-    // Without a login on file the keyring holds nothing of ours; asking it anyway at every quit can wake a
-    // locked keyring's prompt or wait on one that does not answer.
-    if (!key.isEmpty() || m_store->value(s_date).toDateTime().isValid())
-        m_keyStore->writeKey(key);
-    m_store->setValue(s_big5, QString());
-    m_store->setValue(s_date, date);
+    m_loginKey->write(*m_store);
 }
 
 void Settings::sync()
@@ -645,7 +553,8 @@ void Settings::saveAll()
     m_store->setValue(s_moversMarket, m_moversMarket);
     for (const int tab : {1, 4, 5, 6})
         writeSortAttribute(tab);
-    writeWindowGeometry();
+    for (const ISettingsGroup *group : std::as_const(m_groups))
+        group->write(*m_store);
     sync();
     qDebug() << "SAVE ALL SETTINGS, SYNC";
 }
@@ -669,8 +578,8 @@ void Settings::reset(bool save)
     m_indicesSortAttribute = 0;
     m_currenciesSortAttribute = 0;
     m_searchSortAttribute = 0;
-    m_windowGeometry = QRect();
-    m_windowMaximized = false;
+    for (ISettingsGroup *group : std::as_const(m_groups))
+        group->reset();
     CredentialHolder *holder = CredentialHolder::instance();
     {
         QMutexLocker holderLocker(&holder->mutex());

@@ -2,13 +2,14 @@
 
 #include "threadsanitizer.h"
 
+#include <QList>
 #include <QObject>
-#include <QRect>
 #include <QStringList>
 
 #include <memory>
 
-class KeyStore;
+class ISettingsGroup;
+class LoginKeyStorage;
 class QSettings;
 
 // The user's preferences and a little device state, held in memory and written back to the INI file
@@ -68,11 +69,9 @@ public:
 
     int getMemorizePassword() const { return 30; }
 
-    // The main window's place at the end of the last run: its geometry when not maximised, and whether it
-    // was maximised. An invalid rectangle when none was kept, or the stored one was damaged.
-    QRect getWindowGeometry() const;
-    bool getWindowMaximized() const;
-    void setWindowGeometry(const QRect &geometry, bool maximized); // memory only; saveAll() writes it
+    // A group kept by a layer above: loaded from the file at once, then reset and saved with the others.
+    void addGroup(ISettingsGroup *group);
+    void removeGroup(ISettingsGroup *group);
 
     // The bank's hosts ("host" or "host:port") and the transport settings of the Servers group.
     QString publicWebHost() const;
@@ -101,7 +100,6 @@ private:
     void init();
     void load();
     void loadServers();
-    void migrateLoginKey();
     void writeGeneral();
     void writeLastTab();
     void writeLocalList();
@@ -110,13 +108,12 @@ private:
     void writeSortAttribute(int tab);
     void sync();
     void loadLoginKey();
-    void loadWindowGeometry();
-    void writeWindowGeometry();
     void keepDamagedFile();
 
     mutable RecursiveMutex m_lock;
     std::unique_ptr<QSettings> m_store;
-    std::unique_ptr<KeyStore> m_keyStore;
+    std::unique_ptr<LoginKeyStorage> m_loginKey;
+    QList<ISettingsGroup *> m_groups;
 
     bool m_sendSmiRequest = true;
     QStringList m_localListQuoteKeys;
@@ -135,8 +132,6 @@ private:
     int m_indicesSortAttribute = 0;
     int m_currenciesSortAttribute = 0;
     int m_searchSortAttribute = 0;
-    QRect m_windowGeometry;
-    bool m_windowMaximized = false;
 
     QString m_publicWebHost;
     QString m_quoteHost;
@@ -145,5 +140,4 @@ private:
     QString m_caCertificates;
     int m_timeoutSeconds = 30;
     QString m_damagedFileCopy;
-    QString m_migratedKey;
 };

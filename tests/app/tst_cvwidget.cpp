@@ -1,5 +1,6 @@
 #include "cvwidget.h"
 #include "settings.h"
+#include "windowplacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -20,7 +21,7 @@ private Q_SLOTS:
 
 void TestCVWidget::init()
 {
-    Settings::instance()->setWindowGeometry(QRect(), false);
+    WindowPlacement::instance()->setGeometry(QRect(), false);
 }
 
 void TestCVWidget::showsWhereTheLastRunEnded_data()
@@ -46,7 +47,7 @@ void TestCVWidget::showsWhereTheLastRunEnded()
     QFETCH(bool, maximized);
     QFETCH(QRect, expected);
     QFETCH(bool, expectMaximized);
-    Settings::instance()->setWindowGeometry(stored, maximized);
+    WindowPlacement::instance()->setGeometry(stored, maximized);
 
     CVWidget window;
     window.showAtStoredPlace();
@@ -65,15 +66,16 @@ void TestCVWidget::placeSurvivesTheSettingsFile()
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.setGeometry(50, 60, 500, 300);
-        QTRY_COMPARE(Settings::instance()->getWindowGeometry(), QRect(50, 60, 500, 300));
-        QVERIFY(!Settings::instance()->getWindowMaximized());
+        QTRY_COMPARE(WindowPlacement::instance()->geometry(), QRect(50, 60, 500, 300));
+        QVERIFY(!WindowPlacement::instance()->isMaximized());
     }
     // What the end of the run saves, the next run reads.
     QTest::ignoreMessage(QtDebugMsg, "SAVE ALL SETTINGS, SYNC");
     Settings::instance()->saveAll();
-    const Settings next(Settings::instance()->fileName());
-    QCOMPARE(next.getWindowGeometry(), QRect(50, 60, 500, 300));
-    QVERIFY(!next.getWindowMaximized());
+    Settings next(Settings::instance()->fileName());
+    const WindowPlacement nextPlace(&next);
+    QCOMPARE(nextPlace.geometry(), QRect(50, 60, 500, 300));
+    QVERIFY(!nextPlace.isMaximized());
     QSettings file(Settings::instance()->fileName(), QSettings::IniFormat);
     QCOMPARE(file.value(QStringLiteral("Window/width")).toInt(), 500);
 }

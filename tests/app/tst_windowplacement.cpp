@@ -1,18 +1,108 @@
+#include "settings.h"
 #include "windowplacement.h"
 
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
 
-// Where a stored window goes on the screens of this run.
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
+} // namespace
+
+// The window's place in the settings file, and where a stored window goes on the screens of this run.
 class TestWindowPlacement : public QObject
 {
     Q_OBJECT
 
+private:
+    QTemporaryDir m_dir;
+    QString path() const { return m_dir.filePath(QStringLiteral("Calvento.conf")); }
+
 private Q_SLOTS:
+    void load_data();
+    void load();
+    void fileOfTheReleasedClientIsWrittenBackUnchanged();
+    void resetForgetsThePlace();
     void fit_data();
     void fit();
 };
+
+void TestWindowPlacement::load_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QRect>("expected");
+    QTest::addColumn<bool>("expectMaximized");
+
+    QTest::newRow("the window's place")
+        << QByteArray("[Window]\nx=-10\ny=20\nwidth=640\nheight=400\nmaximized=true\n")
+        << QRect(-10, 20, 640, 400) << true;
+    QTest::newRow("a window place with a word for a number is ignored")
+        << QByteArray("[Window]\nx=left\ny=20\nwidth=640\nheight=400\nmaximized=false\n") << QRect() << false;
+    QTest::newRow("a window place without its height is ignored")
+        << QByteArray("[Window]\nx=10\ny=20\nwidth=640\nmaximized=false\n") << QRect() << false;
+    QTest::newRow("a window of no width is ignored")
+        << QByteArray("[Window]\nx=10\ny=20\nwidth=0\nheight=400\nmaximized=false\n") << QRect() << false;
+    QTest::newRow("a garbled maximised flag is ignored")
+        << QByteArray("[Window]\nx=10\ny=20\nwidth=640\nheight=400\nmaximized=perhaps\n") << QRect() << false;
+    QTest::newRow("far beyond any screen is ignored")
+        << QByteArray("[Window]\nx=200000\ny=20\nwidth=640\nheight=400\nmaximized=true\n") << QRect()
+        << false;
+}
+
+void TestWindowPlacement::load()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QRect, expected);
+    QFETCH(bool, expectMaximized);
+    QVERIFY(writeAll(path(), file));
+    if (!expected.isValid())
+        QTest::ignoreMessage(QtWarningMsg,
+                             "[Settings : loadWindowGeometry] : Damaged window geometry ignored");
+    Settings settings(path());
+    const WindowPlacement placement(&settings);
+    QCOMPARE(placement.geometry(), expected);
+    QCOMPARE(placement.isMaximized(), expectMaximized);
+}
+
+void TestWindowPlacement::fileOfTheReleasedClientIsWrittenBackUnchanged()
+{
+    const QByteArray written =
+        readAll(QStringLiteral(CALVENTO_SOURCE_DIR "/tests/common/settings-as-main-writes-it.conf"));
+    QVERIFY(written.contains("[Window]"));
+    QVERIFY(writeAll(path(), written));
+    Settings settings(path());
+    const WindowPlacement placement(&settings);
+    QCOMPARE(placement.geometry(), QRect(10, 20, 640, 400));
+    QTest::ignoreMessage(QtDebugMsg, "SAVE ALL SETTINGS, SYNC");
+    settings.saveAll();
+    QCOMPARE(readAll(path()), written);
+}
+
+void TestWindowPlacement::resetForgetsThePlace()
+{
+    QVERIFY(writeAll(path(), "[Window]\nx=1\ny=2\nwidth=300\nheight=200\nmaximized=false\n"));
+    Settings settings(path());
+    WindowPlacement placement(&settings);
+    QTest::ignoreMessage(QtDebugMsg, "SAVE ALL SETTINGS, SYNC");
+    settings.reset(true);
+    QVERIFY(!placement.geometry().isValid());
+    QVERIFY(!QSettings(path(), QSettings::IniFormat).childGroups().contains(QStringLiteral("Window")));
+}
 
 void TestWindowPlacement::fit_data()
 {
@@ -52,5 +142,5 @@ void TestWindowPlacement::fit()
         QCOMPARE(*placed, expected);
 }
 
-QTEST_APPLESS_MAIN(TestWindowPlacement)
+QTEST_GUILESS_MAIN(TestWindowPlacement)
 #include "tst_windowplacement.moc"

@@ -42,8 +42,6 @@ QVariantMap snapshot(const Settings &settings)
         {QStringLiteral("secureHost"), settings.secureHost()},
         {QStringLiteral("caCertificates"), settings.caCertificates()},
         {QStringLiteral("timeoutSeconds"), settings.timeoutSeconds()},
-        {QStringLiteral("window"), settings.getWindowGeometry()},
-        {QStringLiteral("windowMaximized"), settings.getWindowMaximized()},
     };
 }
 
@@ -54,8 +52,6 @@ void compareFields(const QVariantMap &actual, const QVariantMap &expected)
         QCOMPARE(actual.value(it.key()).toString(), it.value().toString());
         if (it.value().typeId() == QMetaType::QStringList)
             QCOMPARE(actual.value(it.key()).toStringList(), it.value().toStringList());
-        if (it.value().typeId() == QMetaType::QRect)
-            QCOMPARE(actual.value(it.key()).toRect(), it.value().toRect());
     }
 }
 
@@ -196,21 +192,6 @@ private Q_SLOTS:
                            {"timeoutSeconds", 5}};
         QTest::newRow("a garbled time-out keeps 30")
             << QByteArray("[Servers]\ntimeoutSeconds=soon\n") << QVariantMap{{"timeoutSeconds", 30}};
-        QTest::newRow("the window's place")
-            << QByteArray("[Window]\nx=-10\ny=20\nwidth=640\nheight=400\nmaximized=true\n")
-            << QVariantMap{{"window", QRect(-10, 20, 640, 400)}, {"windowMaximized", true}};
-        QTest::newRow("a window place with a word for a number is ignored")
-            << QByteArray("[Window]\nx=left\ny=20\nwidth=640\nheight=400\nmaximized=false\n")
-            << QVariantMap{{"window", QRect()}, {"windowMaximized", false}};
-        QTest::newRow("a window place without its height is ignored")
-            << QByteArray("[Window]\nx=10\ny=20\nwidth=640\nmaximized=false\n")
-            << QVariantMap{{"window", QRect()}};
-        QTest::newRow("a window of no width is ignored")
-            << QByteArray("[Window]\nx=10\ny=20\nwidth=0\nheight=400\nmaximized=false\n")
-            << QVariantMap{{"window", QRect()}};
-        QTest::newRow("a garbled maximised flag is ignored")
-            << QByteArray("[Window]\nx=10\ny=20\nwidth=640\nheight=400\nmaximized=perhaps\n")
-            << QVariantMap{{"window", QRect()}, {"windowMaximized", false}};
     }
 
     void loadRules()
@@ -241,7 +222,6 @@ private Q_SLOTS:
             settings->setSortAttribute(4, 2);
             settings->setSortAttribute(5, 3);
             settings->setSortAttribute(6, 1);
-            settings->setWindowGeometry(QRect(10, 20, 640, 400), true);
             QTest::ignoreMessage(QtDebugMsg, "SAVE ALL SETTINGS, SYNC");
             settings->saveAll();
         }
@@ -263,12 +243,23 @@ private Q_SLOTS:
                                              {"indicesSort", 2},
                                              {"currenciesSort", 3},
                                              {"searchSort", 1},
-                                             {"window", QRect(10, 20, 640, 400)},
-                                             {"windowMaximized", true},
                                          });
         const QSettings file(m_path, QSettings::IniFormat);
         QCOMPARE(file.value(QStringLiteral("General/g3RefreshFrequence")).toUInt(), 300u);
         QVERIFY(!file.childGroups().contains(QStringLiteral("Servers")));
+    }
+
+    // Every group, key and value format of a file that the released client wrote (a profile of the demo
+    // bank, never logged in) comes back as it was; groups kept elsewhere (the window's) stay untouched.
+    void fileOfTheReleasedClientIsWrittenBackUnchanged()
+    {
+        const QByteArray written =
+            readAll(QStringLiteral(CALVENTO_SOURCE_DIR "/tests/common/settings-as-main-writes-it.conf"));
+        QVERIFY(written.contains("[Window]"));
+        writeText(m_path, written);
+        QTest::ignoreMessage(QtDebugMsg, "SAVE ALL SETTINGS, SYNC");
+        open()->saveAll();
+        QCOMPARE(readAll(m_path), written);
     }
 
     void onlySavingSettersWriteAtOnce()
@@ -366,8 +357,7 @@ private Q_SLOTS:
     void resetSavesDefaultsButKeepsSmiFlagAndServers()
     {
         writeText(m_path, "[%General]\nmobileId=old-id\nsendSmiRequest=false\n[GUI]\nstartTab=3\n"
-                          "[Servers]\nquoteHost=quotes.example\n[Window]\nx=1\ny=2\nwidth=300\nheight=200\n"
-                          "maximized=false\n");
+                          "[Servers]\nquoteHost=quotes.example\n");
         const auto settings = open();
         CredentialHolder::instance()->restoreKey(s_key, QDateTime::currentDateTime());
         QTest::ignoreMessage(QtDebugMsg, "SAVE ALL SETTINGS, SYNC");
@@ -383,7 +373,6 @@ private Q_SLOTS:
         QCOMPARE(file.value(QStringLiteral("Servers/quoteHost")).toString(),
                  QStringLiteral("quotes.example"));
         QCOMPARE(open()->quoteHost(), QStringLiteral("quotes.example"));
-        QVERIFY(!file.childGroups().contains(QStringLiteral("Window")));
     }
 
     void loginKeyAge_data()
