@@ -1,8 +1,8 @@
 #include "flickable.h"
 
 #include "flickableticker.h"
+#include "kineticmotion.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QList>
 #include <QMouseEvent>
@@ -18,7 +18,7 @@ struct FlickableData
     QPoint pressPosition;
     QPoint offset;
     QPoint delta;
-    QPoint speed;
+    KineticMotion motion;
     std::unique_ptr<FlickableTicker> ticker;
     QElapsedTimer timeStamp;
     QPointer<QWidget> target;
@@ -31,16 +31,6 @@ namespace {
 int quarter(int value)
 {
     return int(std::lround(value / 4.0));
-}
-
-int decelerate(int value)
-{
-    value = qBound(-Flickable::MaxSpeed, value, Flickable::MaxSpeed);
-    if (value > 0)
-        return value - 1;
-    if (value < 0)
-        return value + 1;
-    return 0;
 }
 
 } // namespace
@@ -83,7 +73,7 @@ void Flickable::stopMotion()
     if (d->state != AutoScroll)
         return;
     d->ticker->stop();
-    d->speed = QPoint(0, 0);
+    d->motion.stop();
     d->state = Steady;
     d->offset = scrollOffset();
 }
@@ -106,7 +96,7 @@ Flickable::FlickState Flickable::state() const
 
 QPoint Flickable::speed() const
 {
-    return d->speed;
+    return d->motion.speed();
 }
 
 bool Flickable::isTicking() const
@@ -141,7 +131,7 @@ void Flickable::handleMousePress(QMouseEvent *event)
     case AutoScroll:
         event->accept();
         d->state = Stop;
-        d->speed = QPoint(0, 0);
+        d->motion.stop();
         d->pressPosition = event->position().toPoint();
         d->offset = scrollOffset();
         d->ticker->stop();
@@ -179,7 +169,7 @@ void Flickable::handleMouseMove(QMouseEvent *event)
         setScrollOffset(d->offset - delta);
         if (d->timeStamp.elapsed() > SampleInterval) {
             d->timeStamp.start();
-            d->speed = delta - d->delta;
+            d->motion.setSpeed(delta - d->delta);
             d->delta = delta;
         }
         break;
@@ -204,17 +194,18 @@ void Flickable::handleMouseRelease(QMouseEvent *event)
         const QPoint delta = position - d->pressPosition;
         if (d->timeStamp.elapsed() > SampleInterval) {
             d->timeStamp.start();
-            d->speed = delta - d->delta;
+            d->motion.setSpeed(delta - d->delta);
             d->delta = delta;
         }
         d->offset = scrollOffset();
         d->pressPosition = position;
-        if (d->speed.isNull()) {
+        if (!d->motion.isMoving()) {
             d->state = Steady;
         } else {
-            d->speed = QPoint(quarter(d->speed.x()), quarter(d->speed.y()));
+            const QPoint sampled = d->motion.speed();
+            d->motion.setSpeed(QPoint(quarter(sampled.x()), quarter(sampled.y())));
             d->state = AutoScroll;
-            d->ticker->start(TickInterval);
+            d->ticker->start(KineticMotion::TickInterval);
         }
         break;
     }
@@ -228,14 +219,7 @@ void Flickable::handleMouseRelease(QMouseEvent *event)
         d->state = Steady;
         if (!d->target)
             break;
-        // Replay the tap as an ordinary click now that it is known not to be a drag.
-        auto *press = new QMouseEvent(QEvent::MouseButtonPress, QPointF(d->pressPosition),
-                                      d->target->mapToGlobal(QPointF(d->pressPosition)), Qt::LeftButton,
-                                      Qt::LeftButton, Qt::NoModifier);
-        QEvent *release = event->clone();
-        d->ignored << press << release;
-        QCoreApplication::postEvent(d->target, press);
-        QCoreApplication::postEvent(d->target, release);
+        KineticMotion::replayTap(d->target, d->pressPosition, event, &d->ignored);
         break;
     }
     default:
@@ -249,10 +233,9 @@ void Flickable::tick()
         d->ticker->stop();
         return;
     }
-    d->speed = QPoint(decelerate(d->speed.x()), decelerate(d->speed.y()));
-    setScrollOffset(d->offset - d->speed);
+    setScrollOffset(d->offset - d->motion.decelerate());
     d->offset = scrollOffset();
-    if (d->speed.isNull()) {
+    if (!d->motion.isMoving()) {
         d->state = Steady;
         d->ticker->stop();
     }

@@ -10,16 +10,15 @@ class QWidget;
 class FlickableTicker;
 struct FlickableData;
 
-// Turns mouse events into kinetic scrolling. A tap that is no drag reaches the target widget again as a
-// synthesised press/release pair, which the handlers let through unaccepted.
+// Turns mouse events into kinetic scrolling (see KineticMotion). A tap that is no drag reaches the target
+// widget again as a synthesised press/release pair, which the handlers let through unaccepted.
 class Flickable
 {
 public:
     enum FlickState { Steady = 0, Pressed = 1, ManualScroll = 2, AutoScroll = 3, Stop = 4 };
 
-    static constexpr int TickInterval = 20;
+    // How often a drag's speed is sampled, in milliseconds; the coast starts at a quarter of the last sample.
     static constexpr int SampleInterval = 100;
-    static constexpr int MaxSpeed = 64;
 
     Flickable();
     virtual ~Flickable();

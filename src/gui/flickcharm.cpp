@@ -1,10 +1,10 @@
 #include "flickcharm.h"
 
 #include "flickable.h"
+#include "kineticmotion.h"
 #include "wheeldelta.h"
 
 #include <QAbstractScrollArea>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
 #include <QList>
@@ -19,7 +19,7 @@ struct FlickCharmRecord
     QPoint pressPosition;
     QPoint offset;
     QPoint dragPosition;
-    QPoint speed;
+    KineticMotion motion;
     QList<const QEvent *> ignored;
     WheelDelta wheel;
 };
@@ -35,12 +35,6 @@ void setScrollOffset(QAbstractScrollArea *area, const QPoint &offset)
 {
     area->horizontalScrollBar()->setValue(offset.x());
     area->verticalScrollBar()->setValue(offset.y());
-}
-
-int decelerate(int value)
-{
-    value = qBound(-Flickable::MaxSpeed, value, Flickable::MaxSpeed);
-    return value > 0 ? value - 1 : (value < 0 ? value + 1 : 0);
 }
 
 } // namespace
@@ -119,21 +113,15 @@ bool FlickCharm::eventFilter(QObject *object, QEvent *event)
         if (type == QEvent::MouseButtonRelease) {
             consumed = true;
             record->state = Flickable::Steady;
-            // Replay the tap so that links and the like still see an ordinary click.
-            auto *press =
-                new QMouseEvent(QEvent::MouseButtonPress, QPointF(record->pressPosition),
-                                static_cast<QWidget *>(object)->mapToGlobal(QPointF(record->pressPosition)),
-                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QEvent *release = mouse->clone();
-            record->ignored << press << release;
-            QCoreApplication::postEvent(object, press);
-            QCoreApplication::postEvent(object, release);
+            // Links and the like still see an ordinary click.
+            KineticMotion::replayTap(static_cast<QWidget *>(object), record->pressPosition, mouse,
+                                     &record->ignored);
         } else if (type == QEvent::MouseMove) {
             consumed = true;
             record->state = Flickable::ManualScroll;
             record->dragPosition = QCursor::pos();
             if (!m_ticker.isActive())
-                m_ticker.start(Flickable::TickInterval, this);
+                m_ticker.start(KineticMotion::TickInterval, this);
         }
         break;
     case Flickable::ManualScroll:
@@ -149,13 +137,13 @@ bool FlickCharm::eventFilter(QObject *object, QEvent *event)
         if (type == QEvent::MouseButtonPress) {
             consumed = true;
             record->state = Flickable::Stop;
-            record->speed = QPoint(0, 0);
+            record->motion.stop();
             record->pressPosition = position;
             record->offset = scrollOffset(record->area);
         } else if (type == QEvent::MouseButtonRelease) {
             consumed = true;
             record->state = Flickable::Steady;
-            record->speed = QPoint(0, 0);
+            record->motion.stop();
         }
         break;
     case Flickable::Stop:
@@ -168,7 +156,7 @@ bool FlickCharm::eventFilter(QObject *object, QEvent *event)
             record->dragPosition = QCursor::pos();
             record->pressPosition = position;
             if (!m_ticker.isActive())
-                m_ticker.start(Flickable::TickInterval, this);
+                m_ticker.start(KineticMotion::TickInterval, this);
         }
         break;
     }
@@ -188,7 +176,7 @@ bool FlickCharm::handleWheel(FlickCharmRecord *record, QWheelEvent *event)
         return true;
     case Flickable::AutoScroll:
         record->state = Flickable::Steady;
-        record->speed = QPoint(0, 0);
+        record->motion.stop();
         break;
     case Flickable::Steady:
         break;
@@ -210,14 +198,13 @@ void FlickCharm::timerEvent(QTimerEvent *event)
     for (FlickCharmRecord *record : std::as_const(m_records)) {
         if (record->state == Flickable::ManualScroll) {
             moving = true;
-            record->speed = QCursor::pos() - record->dragPosition;
+            // Unlike a list, which samples its drag, the cursor's travel in the last tick is the speed.
+            record->motion.setSpeed(QCursor::pos() - record->dragPosition);
             record->dragPosition = QCursor::pos();
         } else if (record->state == Flickable::AutoScroll) {
             moving = true;
-            record->speed = QPoint(decelerate(record->speed.x()), decelerate(record->speed.y()));
-            const QPoint offset = scrollOffset(record->area);
-            setScrollOffset(record->area, offset - record->speed);
-            if (record->speed.isNull())
+            setScrollOffset(record->area, scrollOffset(record->area) - record->motion.decelerate());
+            if (!record->motion.isMoving())
                 record->state = Flickable::Steady;
         }
     }
