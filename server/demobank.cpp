@@ -29,9 +29,18 @@ const char *roleName(HostRole role)
     return "?";
 }
 
-bool isPlainHttp(HostRole role)
+constexpr unsigned roleBit(HostRole role)
 {
-    return role == HostRole::PublicWeb || role == HostRole::Quote;
+    return 1u << static_cast<unsigned>(role);
+}
+
+constexpr unsigned Get = 1;
+constexpr unsigned Post = 2;
+constexpr unsigned GetOrPost = Get | Post;
+
+unsigned methodBit(const QByteArray &method)
+{
+    return method == "GET" ? Get : (method == "POST" ? Post : 0);
 }
 
 bool readInt(const HttpRequest &request, const QString &key, int low, int high, int *value)
@@ -197,76 +206,63 @@ HttpResponse DemoBank::control(const HttpRequest &request)
 
 HttpResponse DemoBank::route(const HttpRequest &request)
 {
-    if (request.method != "GET" && request.method != "POST") {
+    using Handler = HttpResponse (DemoBank::*)(const HttpRequest &);
+    struct Route
+    {
+        unsigned methods;
+        unsigned roles;
+        const char *path;
+        Handler handler;
+    };
+    constexpr unsigned PublicWeb = roleBit(HostRole::PublicWeb);
+    constexpr unsigned Quote = roleBit(HostRole::Quote);
+    constexpr unsigned QuoteTls = roleBit(HostRole::QuoteTls);
+    constexpr unsigned Secure = roleBit(HostRole::Secure);
+    constexpr unsigned PlainHttp = PublicWeb | Quote;
+    constexpr unsigned AnyRole = PlainHttp | QuoteTls | Secure;
+    // The first route that matches answers; every endpoint takes GET and POST alike.
+    static const Route routes[] = {
+        {GetOrPost, AnyRole, "/", &DemoBank::home},
+        {GetOrPost, AnyRole, "/index.html", &DemoBank::home},
+        {GetOrPost, PlainHttp, "/mobile/zivod/Quote.action", &DemoBank::quoteList},
+        {GetOrPost, PlainHttp, "/cv_mi/IntradayChartServlet", &DemoBank::chart},
+        {GetOrPost, PlainHttp, "/mobile/rss/zivod/News.action", &DemoBank::news},
+        {GetOrPost, PlainHttp, "/mobile/MobileStats.action", &DemoBank::statistics},
+        {GetOrPost, PlainHttp, "/mobile/TextEditWatchList.action", &DemoBank::pageEdit},
+        {GetOrPost, PublicWeb, "/pda/zivod/zivod_check.dat", &DemoBank::versionFile},
+        {GetOrPost, PublicWeb, "/mobile/MobileId.action", &DemoBank::mobileId},
+        {GetOrPost, Quote, "/mobile/TextWatchList.action", &DemoBank::pageList},
+        {GetOrPost, Quote, "/mobile/Big5.action", &DemoBank::keyCheck},
+        {GetOrPost, QuoteTls, "/mobile/Big5.action", &DemoBank::loginAtKeyEndpoint},
+        {GetOrPost, Secure, "/cvb_core/PremiumCtrl", &DemoBank::loginAtPremium},
+        {GetOrPost, Secure, "/cvb_retail/SecurityCtrl", &DemoBank::confirmPassword},
+        {GetOrPost, Secure, "/cgi-bin/CVB/cvt_thirdsecurity/thirdsecurity", &DemoBank::level3},
+        {GetOrPost, Secure, "/cgi-bin/cvb_logout/cvb_logout", &DemoBank::logout},
+        {GetOrPost, Secure, "/cvb_retail/contact/HelpPublic.action", &DemoBank::feedback},
+        {GetOrPost, Secure, "/cvb_retail/contact/HelpProtected.action", &DemoBank::feedback},
+        {GetOrPost, Secure, "/cvb_core/DispatchCtrl", &DemoBank::trade},
+    };
+
+    const unsigned method = methodBit(request.method);
+    // No endpoint takes another method, whatever its path.
+    if (!(method & GetOrPost)) {
         HttpResponse r = HttpResponse::error(405);
         r.headers.append(qMakePair(QByteArray("Allow"), QByteArray("GET, POST")));
         return r;
     }
-    const QByteArray &path = request.path;
-    const HostRole role = request.role;
-    if (path == "/" || path == "/index.html") {
-        return HttpResponse::html(
-            200, "<html><head><title>Calvento Bank</title></head><body><h1>Calvento Bank"
-                 "</h1><p>Demo bank for the Calvento market-data client.</p></body></html>\n");
-    }
-    if (isPlainHttp(role)) {
-        if (path == "/mobile/zivod/Quote.action") {
-            return quoteList(request);
-        }
-        if (path == "/cv_mi/IntradayChartServlet") {
-            return chart(request);
-        }
-        if (path == "/mobile/rss/zivod/News.action") {
-            return news(request);
-        }
-        if (path == "/mobile/MobileStats.action") {
-            return statistics(request);
-        }
-        if (path == "/mobile/TextEditWatchList.action") {
-            return pageEdit(request);
-        }
-    }
-    if (role == HostRole::PublicWeb) {
-        if (path == "/pda/zivod/zivod_check.dat") {
-            return versionFile();
-        }
-        if (path == "/mobile/MobileId.action") {
-            return mobileId(request);
-        }
-    }
-    if (role == HostRole::Quote) {
-        if (path == "/mobile/TextWatchList.action") {
-            return pageList(request);
-        }
-        if (path == "/mobile/Big5.action") {
-            return keyCheck(request);
-        }
-    }
-    if (role == HostRole::QuoteTls && path == "/mobile/Big5.action") {
-        return loginAtKeyEndpoint(request);
-    }
-    if (role == HostRole::Secure) {
-        if (path == "/cvb_core/PremiumCtrl") {
-            return loginAtPremium(request);
-        }
-        if (path == "/cvb_retail/SecurityCtrl") {
-            return confirmPassword(request);
-        }
-        if (path == "/cgi-bin/CVB/cvt_thirdsecurity/thirdsecurity") {
-            return level3(request);
-        }
-        if (path == "/cgi-bin/cvb_logout/cvb_logout") {
-            return logout(request);
-        }
-        if (path == "/cvb_retail/contact/HelpPublic.action" ||
-            path == "/cvb_retail/contact/HelpProtected.action") {
-            return feedback(request);
-        }
-        if (path == "/cvb_core/DispatchCtrl") {
-            return trade(request);
+    for (const Route &route : routes) {
+        if ((route.methods & method) && (route.roles & roleBit(request.role)) && request.path == route.path) {
+            return (this->*route.handler)(request);
         }
     }
     return HttpResponse::error(404);
+}
+
+HttpResponse DemoBank::home(const HttpRequest &)
+{
+    return HttpResponse::html(200,
+                              "<html><head><title>Calvento Bank</title></head><body><h1>Calvento Bank"
+                              "</h1><p>Demo bank for the Calvento market-data client.</p></body></html>\n");
 }
 
 QString DemoBank::sessionUser(const HttpRequest &request) const
@@ -553,7 +549,7 @@ HttpResponse DemoBank::pageEdit(const HttpRequest &request)
     return HttpResponse::text(200, "OK\n");
 }
 
-HttpResponse DemoBank::versionFile()
+HttpResponse DemoBank::versionFile(const HttpRequest &)
 {
     QFile file(dataPath(QStringLiteral("zivod_check.dat")));
     if (!file.open(QIODevice::ReadOnly)) {

@@ -37,9 +37,11 @@ public:
     static QByteArray quoteHeader();
 
 private:
+    // By a table of method, host role and path.
     HttpResponse route(const HttpRequest &request);
     HttpResponse control(const HttpRequest &request);
 
+    HttpResponse home(const HttpRequest &request);
     HttpResponse quoteList(const HttpRequest &request);
     QByteArray quoteTable(const QList<const Instrument *> &instruments, const QDateTime &at);
     QByteArray quoteLine(const Instrument &instrument, const QDate &date, int second);
@@ -47,7 +49,7 @@ private:
     HttpResponse news(const HttpRequest &request);
     HttpResponse pageList(const HttpRequest &request);
     HttpResponse pageEdit(const HttpRequest &request);
-    HttpResponse versionFile();
+    HttpResponse versionFile(const HttpRequest &request);
     HttpResponse mobileId(const HttpRequest &request);
     HttpResponse statistics(const HttpRequest &request);
     HttpResponse feedback(const HttpRequest &request);
