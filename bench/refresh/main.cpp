@@ -22,7 +22,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QProcess>
 #include <QSettings>
 #include <QTextStream>
@@ -199,6 +203,18 @@ bool measurePeer(const Peer &peer, bool bank, QTextStream &out)
         handler->sendRequest(&fetch);
         BenchBank::waitForEnd(&fetch);
     });
+    // The floor under the request stage: Qt's own transfer, a bare GET on a manager of its own.
+    QNetworkAccessManager manager;
+    const QNetworkRequest bare{QUrl(peer.url)};
+    const double qtMs = stage([&] {
+        QNetworkReply *reply = manager.get(bare);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
+        reply->readAll();
+        reply->deleteLater();
+    });
     const QByteArray body = fetch.answer;
     DataProvider *provider = DataProvider::instance();
     QuoteList *list = provider->getQuoteList(2);
@@ -222,6 +238,7 @@ bool measurePeer(const Peer &peer, bool bank, QTextStream &out)
     const double rest = clientMs - requestMs - parseMs - sortMs - storeMs;
     out << "  stages, ms each: request " << requestMs << ", parse and fill " << parseMs << ", sort " << sortMs
         << ", store " << storeMs << ", signal and the rest " << rest << Qt::endl;
+    out << "  of the request, a bare GET through Qt's QNetworkAccessManager: " << qtMs << " ms" << Qt::endl;
     out << "  store of an answer that differs from the one before: " << changedStoreMs << " ms" << Qt::endl;
     return client.filled == Instruments;
 }
