@@ -48,10 +48,28 @@ QChar *Quote::startRecord(qsizetype size, qsizetype extra)
 {
     m_spans = {};
     m_recordSize = quint32(size);
-    // Allocated once with the room for the converted values; truncating keeps that room.
-    m_data = QString(size + extra, Qt::Uninitialized);
-    m_data.truncate(size);
+    // Allocated once with the room for the converted values; truncating keeps that room. A quote refilled
+    // for the next answer writes over the memory it has when that suffices and no copy shares it.
+    if (m_data.isDetached() && m_data.capacity() >= size + extra) {
+        m_data.resize(size);
+    } else {
+        m_data = QString(size + extra, Qt::Uninitialized);
+        m_data.truncate(size);
+    }
     return m_data.data();
+}
+
+void Quote::reset()
+{
+    m_spans = {};
+    m_recordSize = 0;
+    m_positiveChange = false;
+    m_negativeChange = false;
+    m_typeId = 0;
+    if (m_data.isDetached())
+        m_data.truncate(0);
+    else
+        m_data = QString();
 }
 
 void Quote::setRecordText(QStringView line, qsizetype extra)
