@@ -12,6 +12,9 @@ HttpConnection::HttpConnection(QTcpSocket *socket, HostRole role, Handler handle
     : QObject(parent), m_socket(socket), m_role(role), m_handler(std::move(handler))
 {
     socket->setParent(this);
+    // Answers go out whole, so nothing is gained by holding back small segments; with TLS the records of
+    // one answer would otherwise wait for the peer's acknowledgement as well.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_idleTimer.setSingleShot(true);
     m_idleTimer.setInterval(IdleTimeoutMs);
     connect(&m_idleTimer, &QTimer::timeout, this, &HttpConnection::finishConnection);
@@ -188,8 +191,13 @@ void HttpConnection::writeResponse(const HttpResponse &response, bool keepAlive)
     }
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+    // One write per answer: a head sent apart from its body leaves the body's last segment waiting for the
+    // peer's delayed acknowledgement (about 40 ms on every kept-alive answer).
+    const QByteArrayView body =
+        response.cutMidway ? QByteArrayView(response.body).first(response.body.size() / 2) : response.body;
+    head.reserve(head.size() + body.size());
+    head += body;
     m_socket->write(head);
-    m_socket->write(response.cutMidway ? response.body.left(response.body.size() / 2) : response.body);
     if (close) {
         m_closing = true;
         m_socket->disconnectFromHost();

@@ -116,6 +116,6 @@ int main(int argc, char *argv[])
                 readOnly / 1e6, (unsorted - readOnly) / 1e6, (best - unsorted) / 1e6);
     std::printf("parse:   python3 csv read+split           %8.1f MB/s  (%.1f ms)\n", theirs,
                 pythonSeconds * 1e3);
-    std::printf("parse:   ratio %.2fx (target at least 2x)\n", ours / theirs);
+    std::printf("parse:   ratio %.2fx (target at least 3.5x)\n", ours / theirs);
     return 0;
 }

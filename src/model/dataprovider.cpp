@@ -82,7 +82,15 @@ void DataProvider::saveQuoteList(int screen)
         QDataStream out(&bytes, QIODevice::WriteOnly);
         list->writeTo(out);
     }
-    QSettings(storeFileName(), QSettings::IniFormat).setValue(storedListKey(screen), bytes);
+    QSettings store(storeFileName(), QSettings::IniFormat);
+    const QString key = storedListKey(screen);
+    // Every write rewrites the whole settings file, the other stored lists with it. Answers often repeat the
+    // one before (prices move more slowly than lists refresh, markets close), and the file then holds these
+    // very bytes already: reading them back costs a look at the file's date, not a parse.
+    const QVariant stored = store.value(key);
+    if (stored.typeId() == QMetaType::QByteArray && stored.toByteArray() == bytes)
+        return;
+    store.setValue(key, bytes);
 }
 
 bool DataProvider::loadQuoteList(int screen)

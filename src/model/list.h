@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 // An owning list of items shared between the thread that fills it and the GUI thread that reads it. Every
 // operation takes the list's own recursive lock; lock()/unlock() (or QMutexLocker on the list) make several
@@ -87,6 +88,14 @@ public:
         if (from < 0 || from >= m_items.size() || to < 0 || to >= m_items.size())
             return;
         m_items.move(from, to);
+    }
+    // Hands every item back to the caller and empties the list.
+    QList<T *> takeAll()
+    {
+        Guard guard(this);
+        QList<T *> items = std::exchange(m_items, {});
+        m_sortedItems.clear();
+        return items;
     }
     // Deletes every item.
     void clear()

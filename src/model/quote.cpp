@@ -1,7 +1,10 @@
 #include "quote.h"
 
+#include "simd.h"
+
 #include <QDataStream>
 #include <QIODevice>
+#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <algorithm>
@@ -45,10 +48,28 @@ QChar *Quote::startRecord(qsizetype size, qsizetype extra)
 {
     m_spans = {};
     m_recordSize = quint32(size);
-    // Allocated once with the room for the converted values; truncating keeps that room.
-    m_data = QString(size + extra, Qt::Uninitialized);
-    m_data.truncate(size);
+    // Allocated once with the room for the converted values; truncating keeps that room. A quote refilled
+    // for the next answer writes over the memory it has when that suffices and no copy shares it.
+    if (m_data.isDetached() && m_data.capacity() >= size + extra) {
+        m_data.resize(size);
+    } else {
+        m_data = QString(size + extra, Qt::Uninitialized);
+        m_data.truncate(size);
+    }
     return m_data.data();
+}
+
+void Quote::reset()
+{
+    m_spans = {};
+    m_recordSize = 0;
+    m_positiveChange = false;
+    m_negativeChange = false;
+    m_typeId = 0;
+    if (m_data.isDetached())
+        m_data.truncate(0);
+    else
+        m_data = QString();
 }
 
 void Quote::setRecordText(QStringView line, qsizetype extra)
@@ -59,8 +80,20 @@ void Quote::setRecordText(QStringView line, qsizetype extra)
 void Quote::setRecordText(QLatin1StringView line, qsizetype extra)
 {
     QChar *const to = startRecord(line.size(), extra);
-    for (qsizetype i = 0; i < line.size(); ++i)
-        to[i] = line[i];
+    const auto *const from = reinterpret_cast<const uchar *>(line.data());
+    const qsizetype size = line.size();
+    qsizetype i = 0;
+#ifdef CALVENTO_SSE2
+    // Sixteen bytes widened to sixteen units at a time; the loads stay inside the line.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+#endif
+    for (; i < size; ++i)
+        to[i] = QChar(from[i]);
 }
 
 QStringView Quote::rewriteRecordText(qsizetype position, QStringView text)
@@ -176,8 +209,73 @@ bool Quote::isTradable() const
     }
 }
 
+namespace {
+
+// A record's stream form built in one buffer and handed to the stream in one write: the same bytes as
+// QDataStream writes for each QString (byte length, 0xffffffff for a null text, UTF-16 units), bool (one
+// byte) and quint32, in the stream's byte order, without a string per field. Stored lists are written on
+// every answer that changed and compared with the stored bytes on every other one.
+class RecordWriter
+{
+public:
+    explicit RecordWriter(QDataStream::ByteOrder order) : m_bigEndian(order == QDataStream::BigEndian) {}
+
+    void number(quint32 value)
+    {
+        char *const at = grow(sizeof value);
+        if (m_bigEndian)
+            qToBigEndian(value, at);
+        else
+            qToLittleEndian(value, at);
+    }
+    void flag(bool value) { *grow(1) = char(value ? 1 : 0); }
+    void text(QStringView value)
+    {
+        if (value.isNull()) {
+            number(0xffffffffu);
+            return;
+        }
+        number(quint32(value.size() * 2));
+        char *const at = grow(value.size() * 2);
+        if (m_bigEndian)
+            qToBigEndian<char16_t>(value.utf16(), value.size(), at);
+        else
+            qToLittleEndian<char16_t>(value.utf16(), value.size(), at);
+    }
+    void writeTo(QDataStream &out) const { out.writeRawData(m_bytes.constData(), int(m_bytes.size())); }
+
+private:
+    char *grow(qsizetype count)
+    {
+        const qsizetype at = m_bytes.size();
+        m_bytes.resize(at + count);
+        return m_bytes.data() + at;
+    }
+
+    bool m_bigEndian;
+    QVarLengthArray<char, 1024> m_bytes;
+};
+
+} // namespace
+
 QDataStream &operator<<(QDataStream &out, const Quote &quote)
 {
+    // Versions before 4.0 wrote texts differently; they only ever take the general path.
+    if (out.version() >= QDataStream::Qt_4_0) {
+        RecordWriter record(out.byteOrder());
+        for (A id : {A::Ask, A::AskSize, A::AskTime, A::Bid, A::BidSize, A::BidTime, A::Close, A::Currency,
+                     A::Exchange, A::ExchangeId, A::High, A::High52, A::Key, A::Last, A::LastChange,
+                     A::LastChangePercent, A::LastDate, A::LastTime})
+            record.text(quote.view(id));
+        record.flag(quote.m_negativeChange);
+        for (A id : {A::Low, A::Low52, A::Message, A::Name, A::NationalNumber, A::Open, A::Symbol})
+            record.text(quote.view(id));
+        record.number(quote.m_typeId);
+        record.text(quote.view(A::Volume));
+        record.flag(quote.m_positiveChange);
+        record.writeTo(out);
+        return out;
+    }
     auto text = [&quote](A id) { return quote.text(id); };
     out << text(A::Ask) << text(A::AskSize) << text(A::AskTime) << text(A::Bid) << text(A::BidSize)
         << text(A::BidTime) << text(A::Close) << text(A::Currency) << text(A::Exchange) << text(A::ExchangeId)

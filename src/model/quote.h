@@ -94,6 +94,9 @@ public:
         const Span span = m_spans[static_cast<int>(id)];
         return QStringView(m_data).mid(span.start, span.size);
     }
+    // Empties the quote like a new one, keeping the memory of its text for the next record unless a copy of
+    // the quote shares it.
+    void reset();
     // Keeps a copy of a whole answer line, with room for `extra` more characters. A value handed to a setter
     // as a part of recordText() is then referred to instead of copied, so filling a record from its line
     // costs one copy of the line.

@@ -130,12 +130,16 @@ bool RequestSender::send(HTTPRequestHandler *handler, HTTPRequest *request)
 
 QByteArray RequestSender::userAgent()
 {
-    QString os = QSysInfo::productVersion();
-    if (os.isEmpty() || os == QLatin1String("unknown"))
-        os = QStringLiteral("1.0");
-    return QStringLiteral("Zivod/%1 Qt/%2 Calvento/%3")
-        .arg(os, QString::fromLatin1(qVersion()), QLatin1String(ApplicationVersion))
-        .toUtf8();
+    // The system's version is read from a file; it does not change while the client runs.
+    static const QByteArray agent = [] {
+        QString os = QSysInfo::productVersion();
+        if (os.isEmpty() || os == QLatin1String("unknown"))
+            os = QStringLiteral("1.0");
+        return QStringLiteral("Zivod/%1 Qt/%2 Calvento/%3")
+            .arg(os, QString::fromLatin1(qVersion()), QLatin1String(ApplicationVersion))
+            .toUtf8();
+    }();
+    return agent;
 }
 
 namespace {

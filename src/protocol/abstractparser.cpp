@@ -142,7 +142,13 @@ template <typename Char> bool AbstractParser::parseText(const Char *data, qsizet
         // Held for the whole clear-and-fill, so readers never see half a list. A list that someone else
         // holds is left as it is rather than waited for.
         const auto release = qScopeGuard([list] { list->unlock(); });
-        list->clear();
+        // The records of the answer before are refilled rather than freed and allocated again; those
+        // left over go at the end.
+        m_spare = list->takeAll();
+        const auto dropSpare = qScopeGuard([this] {
+            qDeleteAll(m_spare);
+            m_spare.clear();
+        });
         while (!lines.atEnd()) {
             const auto line = lines.next();
             if (!parseLine(line.data, line.size)) {
@@ -264,7 +270,13 @@ template <typename Char> bool AbstractParser::parseLine(const Char *line, qsizet
         qDebug("Parser[parseLine()] : line is null.");
         return false;
     }
-    auto quote = std::make_unique<Quote>();
+    std::unique_ptr<Quote> quote;
+    if (m_spare.isEmpty()) {
+        quote = std::make_unique<Quote>();
+    } else {
+        quote.reset(m_spare.takeLast());
+        quote->reset();
+    }
     // The quote keeps the line; fields are handed over as parts of its copy, which it refers to instead of
     // copying them again. Converted values are appended.
     quote->setRecordText(lineOf(line, size), 48);
@@ -285,7 +297,8 @@ template <typename Char> bool AbstractParser::parseLine(const Char *line, qsizet
         const int attributeId = ids[column];
         if (ampersand < end) {
             replaceNbsp(quote->recordText(start, length), replaced);
-            length = quote->rewriteRecordText(start, QStringView(replaced.constData(), replaced.size())).size();
+            length =
+                quote->rewriteRecordText(start, QStringView(replaced.constData(), replaced.size())).size();
             ampersand = findAmpersand(line, end, size);
         }
         if (storedAsIs[column])

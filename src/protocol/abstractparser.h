@@ -51,6 +51,7 @@ protected:
     QList<bool> m_storedAsIs; // per column
     QString m_separator = QStringLiteral("|");
     QuoteList *m_list = nullptr;
+    QList<Quote *> m_spare; // the list's previous records during a fill, refilled before new ones are made
 
 private:
     // Char is char16_t for text, char for Latin-1 bytes.

@@ -5,6 +5,7 @@
 #include "settings.h"
 
 #include <QDataStream>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSettings>
@@ -12,6 +13,8 @@
 #include <QThread>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -230,6 +233,42 @@ private Q_SLOTS:
             }
             QVERIFY(chars * 2 <= bytes.size());
         }
+    }
+
+    // Only a list that differs from what the file holds rewrites the file; the file is replaced (a new
+    // inode) by every write, and the old one is kept open so that its number cannot come back.
+    void unchangedListLeavesFileAlone()
+    {
+        const QString file = Settings::instance()->fileName();
+        const auto inode = [&file] {
+            struct stat info = {};
+            return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+        };
+        DataProvider provider;
+        QuoteList *list = provider.getQuoteList(7);
+        list->append(new Quote(makeQuote(QStringLiteral("a"))));
+        provider.saveQuoteList(7);
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const ino_t first = inode();
+        QVERIFY(first != 0);
+
+        provider.saveQuoteList(7);
+        QCOMPARE(inode(), first);
+
+        list->data(0)->setLast(QStringLiteral("2"));
+        provider.saveQuoteList(7);
+        QVERIFY(inode() != first);
+
+        // Bytes another writer left are replaced, even when this provider wrote the list's bytes before.
+        const QByteArray ours =
+            QSettings(file, QSettings::IniFormat).value(QStringLiteral("Data/quoteList7")).toByteArray();
+        store(7, QByteArray("other"));
+        provider.saveQuoteList(7);
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("Data/quoteList7")).toByteArray(),
+                 ours);
+        DataProvider restarted;
+        QCOMPARE(restarted.getQuoteList(7)->data(0)->last(), QStringLiteral("2"));
     }
 
     void clearStoredQuoteLists()

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // Every field set to a value of its own, so that a swapped pair shows.
@@ -221,6 +223,53 @@ private Q_SLOTS:
         QVERIFY(!positive);
         QVERIFY(in.atEnd());
         QCOMPARE(in.status(), QDataStream::Ok);
+    }
+
+    // The record is written in one piece; its bytes must stay those of QDataStream's own operators, field
+    // by field, whatever the byte order and whether a text is null, empty or set.
+    void streamBytesMatchQDataStream_data()
+    {
+        QTest::addColumn<Quote>("quote");
+        QTest::addColumn<int>("byteOrder");
+        Quote partly;
+        partly.setRecordText(QStringView(u"CH1|\u00e9t\u00e9|"), 8);
+        partly.setAttribute(int(QuoteAttribute::Key), partly.recordText(0, 3));
+        partly.setAttribute(int(QuoteAttribute::Name), partly.recordText(4, 3));
+        partly.setSymbol(QStringLiteral(""));
+        partly.setTypeId(0xfffffffe);
+        for (const int order : {int(QDataStream::BigEndian), int(QDataStream::LittleEndian)}) {
+            const char *const suffix = order == QDataStream::BigEndian ? " big-endian" : " little-endian";
+            QTest::addRow("empty quote%s", suffix) << Quote() << order;
+            QTest::addRow("every field%s", suffix) << fullQuote() << order;
+            QTest::addRow("some fields, non-ASCII%s", suffix) << partly << order;
+        }
+    }
+    void streamBytesMatchQDataStream()
+    {
+        QFETCH(Quote, quote);
+        QFETCH(int, byteOrder);
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::ByteOrder(byteOrder));
+        out << quote;
+
+        QByteArray expected;
+        QDataStream reference(&expected, QIODevice::WriteOnly);
+        reference.setByteOrder(QDataStream::ByteOrder(byteOrder));
+        const auto texts = [&](std::initializer_list<int> ids) {
+            for (int id : ids) {
+                const auto getter = std::find_if(getters().begin(), getters().end(),
+                                                 [id](const auto &entry) { return entry.first == id; });
+                reference << getter->second(quote);
+            }
+        };
+        texts({0, 1, 2, 3, 4, 5, 6, 7, 22, 8, 9, 10, 26, 11, 12, 13, 14, 15});
+        reference << quote.negativeChange();
+        texts({16, 17, 25, 23, 18, 19, 20});
+        reference << quote.typeId();
+        texts({21});
+        reference << quote.positiveChange();
+        QCOMPARE(bytes.toHex(), expected.toHex());
     }
 
     void damagedStreamIsReported()

@@ -183,6 +183,38 @@ private Q_SLOTS:
             QVERIFY2(*fromBytes.data(i) == *fromText.data(i), qPrintable(QString::number(i)));
     }
 
+    // A refill reuses the records of the answer before: nothing of them may show in the new ones, and a
+    // copy that a screen took of one of them keeps what it had.
+    void refillLeavesNothingOfTheAnswerBefore()
+    {
+        QuoteList list;
+        QVERIFY(parseInto(QStringLiteral("key,s|symbol,s|name,s|lastChange,s|typeId,s|message,s\n"
+                                         "K1|S1|First&nbsp;name|1.5|5|halted\n"
+                                         "K2|S2|Second|-2|6|\n"
+                                         "K3|S3|Third|0|7|m"),
+                          &list));
+        Quote copied;
+        QVERIFY(list.copyDataTo(1, copied));
+        const Quote before = copied;
+
+        QVERIFY(parseInto(QStringLiteral("symbol,s|key,s\nNEW|N1\nNEWER"), &list));
+        QCOMPARE(list.size(), 2);
+        Quote expected;
+        expected.setSymbol(QStringLiteral("NEW"));
+        expected.setKey(QStringLiteral("N1"));
+        QCOMPARE(*list.data(0), expected);
+        QCOMPARE(list.data(1)->symbol(), QStringLiteral("NEWER"));
+        for (const Quote *quote : {list.data(0), list.data(1)}) {
+            QVERIFY(!quote->positiveChange() && !quote->negativeChange());
+            QCOMPARE(quote->typeId(), 0u);
+            QVERIFY(quote->name().isEmpty() && quote->message().isEmpty());
+        }
+        QVERIFY(list.data(1)->key().isEmpty());
+        QCOMPARE(copied, before);
+        QCOMPARE(copied.name(), QStringLiteral("Second"));
+        QVERIFY(copied.negativeChange());
+    }
+
     void unrecognisedColumnKeepsLaterColumns()
     {
         QuoteList list;
