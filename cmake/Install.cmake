@@ -42,6 +42,19 @@ install(FILES ${calvento_icon_dir}/scalable.svg RENAME ${CALVENTO_APP_ID}.svg
 
 install(TARGETS calvento-demo-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT demoserver)
 
+# Each program is its package's name and goes with its component.
+set(calvento_packages calvento calvento-demo-server)
+set(calvento_components client demoserver)
+
+# A stripped install (CPack's, or `cmake --install --strip`) also drops the compiler's .comment section, as
+# Debian's own strip step does.
+foreach(program component IN ZIP_LISTS calvento_packages calvento_components)
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\" COMMAND_ERROR_IS_FATAL ANY)
+endif()" COMPONENT ${component})
+endforeach()
+
 # Manual pages and the documents of each package, compressed as Debian wants them: gzip -9 without a name or a
 # time stamp, so that a build gives the same bytes again. Written only when their text changes.
 set(calvento_docs_dir ${PROJECT_BINARY_DIR}/packaging)
@@ -63,10 +76,11 @@ add_custom_target(calvento_docs ALL DEPENDS ${calvento_compressed})
 install(FILES ${calvento_docs_dir}/calvento.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT client)
 install(FILES ${calvento_docs_dir}/calvento-demo-server.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
   COMPONENT demoserver)
-set(calvento_packages calvento calvento-demo-server)
-set(calvento_components client demoserver)
 foreach(package component IN ZIP_LISTS calvento_packages calvento_components)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${calvento_docs_dir}/changelog.gz
     ${calvento_docs_dir}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
     COMPONENT ${component})
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/lintian-overrides.in ${calvento_docs_dir}/${package}.overrides @ONLY)
+  install(FILES ${calvento_docs_dir}/${package}.overrides RENAME ${package}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT ${component})
 endforeach()
