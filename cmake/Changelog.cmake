@@ -78,7 +78,8 @@ function(_calvento_rfc2822 out date)
 endfunction()
 
 function(calvento_read_changelog)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "FILE;VERSION;SOURCE;MAINTAINER;DATE_VAR;APPSTREAM_VAR;DEBIAN_VAR;ERROR_VAR" "")
+  cmake_parse_arguments(PARSE_ARGV 0 arg ""
+    "FILE;VERSION;SOURCE;MAINTAINER;DATE_VAR;APPSTREAM_VAR;DEBIAN_VAR;ERROR_VAR" "")
   set(${arg_ERROR_VAR} "" PARENT_SCOPE)
   if(NOT EXISTS "${arg_FILE}")
     set(${arg_ERROR_VAR} "${arg_FILE} does not exist" PARENT_SCOPE)

@@ -15,7 +15,8 @@ calvento_read_changelog(FILE ${PROJECT_SOURCE_DIR}/CHANGELOG.md VERSION ${PROJEC
 if(calvento_changelog_error)
   message(FATAL_ERROR "${calvento_changelog_error}")
 endif()
-set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 
 # The reverse-DNS application id: the name of the desktop entry, the icon and the metadata, and the client's
 # QGuiApplication::desktopFileName().
@@ -80,7 +81,8 @@ foreach(package component IN ZIP_LISTS calvento_packages calvento_components)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${calvento_docs_dir}/changelog.gz
     ${calvento_docs_dir}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
     COMPONENT ${component})
-  configure_file(${PROJECT_SOURCE_DIR}/packaging/lintian-overrides.in ${calvento_docs_dir}/${package}.overrides @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/lintian-overrides.in ${calvento_docs_dir}/${package}.overrides
+    @ONLY)
   install(FILES ${calvento_docs_dir}/${package}.overrides RENAME ${package}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT ${component})
 endforeach()
