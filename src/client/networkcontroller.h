@@ -67,6 +67,10 @@ public:
     void startRefresh(int tab);
     void stopRefresh();
 
+Q_SIGNALS:
+    // A list tab's answer was read into its list, in the thread that received it.
+    void listAnswered(int tab);
+
 private:
     void connectToDispatcher(HTTPRequestForGUIObject *request, const char *slot);
     void linkRefresh(HTTPRequest *request, bool fromRefresh);
