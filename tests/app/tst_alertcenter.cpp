@@ -148,6 +148,7 @@ private:
     ScreensFixture m_fixture;
     QString m_last;
     QString m_percent;
+    bool m_failing = false;
 
 private Q_SLOTS:
     void initTestCase()
@@ -159,7 +160,8 @@ private Q_SLOTS:
                 "key,k|symbol,s|name,n|last,l|lastChange,c|lastChangePercent,p|currency,cur|"
                 "lastTime,t\nsalo|SALO|Salomon AG|" +
                 m_last.toLatin1() + "|1.5|" + m_percent.toLatin1() + "|CHF|93015\n";
-            socket->write(NetScriptedServer::response(200, body));
+            socket->write(m_failing ? NetScriptedServer::response(503)
+                                    : NetScriptedServer::response(200, body));
         });
         ScreensFixture::configure(m_server.authority());
         m_fixture.start();
@@ -174,6 +176,7 @@ private Q_SLOTS:
         AlertStore::instance()->setKeepWatchingWhenClosed(false);
         AlertStore::instance()->setPaused(false);
         m_server.clearRequests();
+        m_failing = false;
         m_fixture.dispatcher()->mainWindow()->show();
     }
 
@@ -285,6 +288,27 @@ private Q_SLOTS:
         QCOMPARE(m_fixture.dispatcher()->mainWidget()->statusWidget()->text(),
                  QStringLiteral("SALO fell to 399"));
         QCOMPARE(AlertStore::instance()->alert(QStringLiteral("salo"))->firedPrice(), QStringLiteral("399"));
+    }
+
+    void failedRoundIsLoggedAndTriedAgain()
+    {
+        AlertCenter center(AlertStore::instance(), NetworkController::instance(),
+                           m_fixture.dispatcher()->mainWindow(), uniqueService("failing"));
+        AlertStore::instance()->put(alert(430.0, QVariant(), QVariant()));
+        setPrice(QStringLiteral("431"));
+        m_failing = true;
+        QSignalSpy failed(center.watcher(), &AlertWatcher::watchFailed);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("AlertWatchRequest.*requestFail.*503")));
+        center.watcher()->watchNow();
+        QVERIFY(failed.wait(5000));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(AlertStore::instance()->alert(QStringLiteral("salo"))->isArmed());
+        QVERIFY(center.watcher()->isWatching());
+
+        m_failing = false;
+        QVERIFY(watchOnce(center));
+        QVERIFY(!AlertStore::instance()->alert(QStringLiteral("salo"))->isArmed());
     }
 
     void watcherRunsWhileHiddenAndOnlyWhileArmed()
