@@ -91,10 +91,8 @@ std::optional<double> PriceAlertDialog::readField(const QLineEdit *field, bool &
     const QString text = field->text().trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    // Grouped digits are refused: in German "430.15" would otherwise read as 43015.
-    QLocale reading = locale();
-    reading.setNumberOptions(QLocale::RejectGroupSeparator);
-    const double value = reading.toDouble(text, &ok);
+    // Qt checks where group separators stand, so in German "430.15" is no number rather than 43015.
+    const double value = locale().toDouble(text, &ok);
     if (!ok)
         return std::nullopt;
     return value;

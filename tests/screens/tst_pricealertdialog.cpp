@@ -92,6 +92,11 @@ private Q_SLOTS:
                                       << ""
                                       << ""
                                       << "" << QVariant(430.15);
+        QTest::newRow("German grouping") << "de_DE"
+                                         << "1.430,15"
+                                         << ""
+                                         << ""
+                                         << "" << QVariant(1430.15);
         QTest::newRow("French comma") << "fr_FR"
                                       << "430,15"
                                       << ""
