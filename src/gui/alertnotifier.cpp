@@ -119,8 +119,9 @@ void AlertNotifier::slotNotifyAnswered(QDBusPendingCallWatcher *call, const QStr
 
 void AlertNotifier::fallBack(const QString &key, const QString &summary, const QString &body)
 {
-    if (m_tray && m_tray->isVisible() && QSystemTrayIcon::isSystemTrayAvailable() &&
-        QSystemTrayIcon::supportsMessages()) {
+    if (m_tray && QSystemTrayIcon::isSystemTrayAvailable() && QSystemTrayIcon::supportsMessages()) {
+        // The last armed alert has just fired and hidden the icon; it comes back for its message.
+        m_tray->show();
         m_trayMessageKey = key;
         m_tray->showMessage(summary, body, QSystemTrayIcon::Information);
         Q_EMIT delivered(Channel::Tray, summary);
