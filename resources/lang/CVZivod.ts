@@ -466,6 +466,10 @@ Market data, news and charts for Calvento customers.</translation>
         <source>latest_news</source>
         <translation>News</translation>
     </message>
+    <message>
+        <source>price_alert</source>
+        <translation>Price alert…</translation>
+    </message>
 </context>
 <context>
     <name>QuoteDetailsWidget</name>
@@ -646,6 +650,18 @@ Market data, news and charts for Calvento customers.</translation>
         <source>yes</source>
         <translation>Yes</translation>
     </message>
+    <message>
+        <source>price_alerts</source>
+        <translation>Price alerts</translation>
+    </message>
+    <message>
+        <source>armed_count</source>
+        <translation>%1 armed</translation>
+    </message>
+    <message>
+        <source>keep_watching</source>
+        <translation>Keep watching alerts when the window is closed</translation>
+    </message>
 </context>
 <context>
     <name>StatusWidget</name>
@@ -694,6 +710,168 @@ Market data, news and charts for Calvento customers.</translation>
     <message>
         <source>exit</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>AlertNotifier</name>
+    <message>
+        <source>alert_rose_to</source>
+        <translation>%1 rose to %2</translation>
+    </message>
+    <message>
+        <source>alert_fell_to</source>
+        <translation>%1 fell to %2</translation>
+    </message>
+    <message>
+        <source>alert_moved</source>
+        <translation>%1 moved %2 today</translation>
+    </message>
+    <message>
+        <source>alert_body</source>
+        <translation>%1 %2, change %3 (%4), at %5</translation>
+    </message>
+    <message>
+        <source>alert_real_time</source>
+        <translation>Real-time price</translation>
+    </message>
+    <message>
+        <source>alert_delayed</source>
+        <translation>Price delayed by 15 minutes</translation>
+    </message>
+    <message>
+        <source>alert_show</source>
+        <translation>Show details</translation>
+    </message>
+</context>
+<context>
+    <name>AlertTray</name>
+    <message>
+        <source>tray_show</source>
+        <translation>Show Calvento</translation>
+    </message>
+    <message>
+        <source>tray_pause</source>
+        <translation>Pause alerts</translation>
+    </message>
+    <message>
+        <source>tray_resume</source>
+        <translation>Resume alerts</translation>
+    </message>
+    <message>
+        <source>tray_quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>tray_paused</source>
+        <translation>Calvento: price alerts paused</translation>
+    </message>
+    <message>
+        <source>tray_armed</source>
+        <translation>Calvento: %1 price alerts armed</translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlertDialog</name>
+    <message>
+        <source>price_alert</source>
+        <translation>Price alert</translation>
+    </message>
+    <message>
+        <source>last_price</source>
+        <translation>Last price: %1 %2</translation>
+    </message>
+    <message>
+        <source>rises_to</source>
+        <translation>Rises to at least</translation>
+    </message>
+    <message>
+        <source>falls_to</source>
+        <translation>Falls to at most</translation>
+    </message>
+    <message>
+        <source>change_beyond</source>
+        <translation>Change today beyond ± %</translation>
+    </message>
+    <message>
+        <source>not_a_number</source>
+        <translation>“%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>no_condition</source>
+        <translation>Enter at least one condition.</translation>
+    </message>
+    <message>
+        <source>rises_not_above</source>
+        <translation>“Rises to” must be above the last price (%1).</translation>
+    </message>
+    <message>
+        <source>falls_not_below</source>
+        <translation>“Falls to” must be below %1.</translation>
+    </message>
+    <message>
+        <source>percent_not_positive</source>
+        <translation>The change must be a percentage above 0.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListDelegate</name>
+    <message>
+        <source>rises_to_short</source>
+        <translation>rises to %1</translation>
+    </message>
+    <message>
+        <source>falls_to_short</source>
+        <translation>falls to %1</translation>
+    </message>
+    <message>
+        <source>change_beyond_short</source>
+        <translation>moves beyond ±%1 %</translation>
+    </message>
+    <message>
+        <source>armed</source>
+        <translation>Armed</translation>
+    </message>
+    <message>
+        <source>fired_at</source>
+        <translation>Fired %1 at %2</translation>
+    </message>
+    <message>
+        <source>last_seen</source>
+        <translation>last price %1 at %2</translation>
+    </message>
+</context>
+<context>
+    <name>AlertHoldMenuListWidget</name>
+    <message>
+        <source>edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>rearm</source>
+        <translation>Re-arm</translation>
+    </message>
+    <message>
+        <source>remove</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListWidget</name>
+    <message>
+        <source>price_alerts</source>
+        <translation>Price alerts</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Back</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,10 @@ Kurse, Nachrichten und Charts für die Kundschaft von Calvento.</translation>
         <source>latest_news</source>
         <translation>Nachrichten</translation>
     </message>
+    <message>
+        <source>price_alert</source>
+        <translation>Kursalarm…</translation>
+    </message>
 </context>
 <context>
     <name>QuoteDetailsWidget</name>
@@ -646,6 +650,18 @@ Kurse, Nachrichten und Charts für die Kundschaft von Calvento.</translation>
         <source>yes</source>
         <translation>Ja</translation>
     </message>
+    <message>
+        <source>price_alerts</source>
+        <translation>Kursalarme</translation>
+    </message>
+    <message>
+        <source>armed_count</source>
+        <translation>%1 aktiv</translation>
+    </message>
+    <message>
+        <source>keep_watching</source>
+        <translation>Alarme weiter beobachten, wenn das Fenster geschlossen ist</translation>
+    </message>
 </context>
 <context>
     <name>StatusWidget</name>
@@ -694,6 +710,168 @@ Kurse, Nachrichten und Charts für die Kundschaft von Calvento.</translation>
     <message>
         <source>exit</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>AlertNotifier</name>
+    <message>
+        <source>alert_rose_to</source>
+        <translation>%1 ist auf %2 gestiegen</translation>
+    </message>
+    <message>
+        <source>alert_fell_to</source>
+        <translation>%1 ist auf %2 gefallen</translation>
+    </message>
+    <message>
+        <source>alert_moved</source>
+        <translation>%1 hat sich heute um %2 bewegt</translation>
+    </message>
+    <message>
+        <source>alert_body</source>
+        <translation>%1 %2, Veränderung %3 (%4), um %5</translation>
+    </message>
+    <message>
+        <source>alert_real_time</source>
+        <translation>Echtzeitkurs</translation>
+    </message>
+    <message>
+        <source>alert_delayed</source>
+        <translation>Kurs um 15 Minuten verzögert</translation>
+    </message>
+    <message>
+        <source>alert_show</source>
+        <translation>Details anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>AlertTray</name>
+    <message>
+        <source>tray_show</source>
+        <translation>Calvento anzeigen</translation>
+    </message>
+    <message>
+        <source>tray_pause</source>
+        <translation>Alarme pausieren</translation>
+    </message>
+    <message>
+        <source>tray_resume</source>
+        <translation>Alarme fortsetzen</translation>
+    </message>
+    <message>
+        <source>tray_quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tray_paused</source>
+        <translation>Calvento: Kursalarme pausiert</translation>
+    </message>
+    <message>
+        <source>tray_armed</source>
+        <translation>Calvento: %1 Kursalarme aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlertDialog</name>
+    <message>
+        <source>price_alert</source>
+        <translation>Kursalarm</translation>
+    </message>
+    <message>
+        <source>last_price</source>
+        <translation>Letzter Kurs: %1 %2</translation>
+    </message>
+    <message>
+        <source>rises_to</source>
+        <translation>Steigt auf mindestens</translation>
+    </message>
+    <message>
+        <source>falls_to</source>
+        <translation>Fällt auf höchstens</translation>
+    </message>
+    <message>
+        <source>change_beyond</source>
+        <translation>Veränderung heute über ± %</translation>
+    </message>
+    <message>
+        <source>not_a_number</source>
+        <translation>«%1» ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>no_condition</source>
+        <translation>Bitte mindestens eine Bedingung eingeben.</translation>
+    </message>
+    <message>
+        <source>rises_not_above</source>
+        <translation>«Steigt auf» muss über dem letzten Kurs (%1) liegen.</translation>
+    </message>
+    <message>
+        <source>falls_not_below</source>
+        <translation>«Fällt auf» muss unter %1 liegen.</translation>
+    </message>
+    <message>
+        <source>percent_not_positive</source>
+        <translation>Die Veränderung muss ein Prozentsatz über 0 sein.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListDelegate</name>
+    <message>
+        <source>rises_to_short</source>
+        <translation>steigt auf %1</translation>
+    </message>
+    <message>
+        <source>falls_to_short</source>
+        <translation>fällt auf %1</translation>
+    </message>
+    <message>
+        <source>change_beyond_short</source>
+        <translation>bewegt sich über ±%1 %</translation>
+    </message>
+    <message>
+        <source>armed</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>fired_at</source>
+        <translation>Ausgelöst %1 bei %2</translation>
+    </message>
+    <message>
+        <source>last_seen</source>
+        <translation>letzter Kurs %1 um %2</translation>
+    </message>
+</context>
+<context>
+    <name>AlertHoldMenuListWidget</name>
+    <message>
+        <source>edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>rearm</source>
+        <translation>Wieder aktivieren</translation>
+    </message>
+    <message>
+        <source>remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListWidget</name>
+    <message>
+        <source>price_alerts</source>
+        <translation>Kursalarme</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 </TS>

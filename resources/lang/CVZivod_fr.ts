@@ -466,6 +466,10 @@ Cours, actualités et graphiques pour les clients de Calvento.</translation>
         <source>latest_news</source>
         <translation>Actualités</translation>
     </message>
+    <message>
+        <source>price_alert</source>
+        <translation>Alerte de cours…</translation>
+    </message>
 </context>
 <context>
     <name>QuoteDetailsWidget</name>
@@ -646,6 +650,18 @@ Cours, actualités et graphiques pour les clients de Calvento.</translation>
         <source>yes</source>
         <translation>Oui</translation>
     </message>
+    <message>
+        <source>price_alerts</source>
+        <translation>Alertes de cours</translation>
+    </message>
+    <message>
+        <source>armed_count</source>
+        <translation>%1 actives</translation>
+    </message>
+    <message>
+        <source>keep_watching</source>
+        <translation>Continuer à surveiller les alertes quand la fenêtre est fermée</translation>
+    </message>
 </context>
 <context>
     <name>StatusWidget</name>
@@ -694,6 +710,168 @@ Cours, actualités et graphiques pour les clients de Calvento.</translation>
     <message>
         <source>exit</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>AlertNotifier</name>
+    <message>
+        <source>alert_rose_to</source>
+        <translation>%1 est monté à %2</translation>
+    </message>
+    <message>
+        <source>alert_fell_to</source>
+        <translation>%1 est descendu à %2</translation>
+    </message>
+    <message>
+        <source>alert_moved</source>
+        <translation>%1 a varié de %2 aujourd’hui</translation>
+    </message>
+    <message>
+        <source>alert_body</source>
+        <translation>%1 %2, variation %3 (%4), à %5</translation>
+    </message>
+    <message>
+        <source>alert_real_time</source>
+        <translation>Cours en temps réel</translation>
+    </message>
+    <message>
+        <source>alert_delayed</source>
+        <translation>Cours différé de 15 minutes</translation>
+    </message>
+    <message>
+        <source>alert_show</source>
+        <translation>Afficher les détails</translation>
+    </message>
+</context>
+<context>
+    <name>AlertTray</name>
+    <message>
+        <source>tray_show</source>
+        <translation>Afficher Calvento</translation>
+    </message>
+    <message>
+        <source>tray_pause</source>
+        <translation>Suspendre les alertes</translation>
+    </message>
+    <message>
+        <source>tray_resume</source>
+        <translation>Reprendre les alertes</translation>
+    </message>
+    <message>
+        <source>tray_quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>tray_paused</source>
+        <translation>Calvento : alertes de cours suspendues</translation>
+    </message>
+    <message>
+        <source>tray_armed</source>
+        <translation>Calvento : %1 alertes de cours actives</translation>
+    </message>
+</context>
+<context>
+    <name>PriceAlertDialog</name>
+    <message>
+        <source>price_alert</source>
+        <translation>Alerte de cours</translation>
+    </message>
+    <message>
+        <source>last_price</source>
+        <translation>Dernier cours : %1 %2</translation>
+    </message>
+    <message>
+        <source>rises_to</source>
+        <translation>Monte au moins à</translation>
+    </message>
+    <message>
+        <source>falls_to</source>
+        <translation>Descend au plus à</translation>
+    </message>
+    <message>
+        <source>change_beyond</source>
+        <translation>Variation du jour au-delà de ± %</translation>
+    </message>
+    <message>
+        <source>not_a_number</source>
+        <translation>« %1 » n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>no_condition</source>
+        <translation>Saisissez au moins une condition.</translation>
+    </message>
+    <message>
+        <source>rises_not_above</source>
+        <translation>« Monte à » doit être supérieur au dernier cours (%1).</translation>
+    </message>
+    <message>
+        <source>falls_not_below</source>
+        <translation>« Descend à » doit être inférieur à %1.</translation>
+    </message>
+    <message>
+        <source>percent_not_positive</source>
+        <translation>La variation doit être un pourcentage supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListDelegate</name>
+    <message>
+        <source>rises_to_short</source>
+        <translation>monte à %1</translation>
+    </message>
+    <message>
+        <source>falls_to_short</source>
+        <translation>descend à %1</translation>
+    </message>
+    <message>
+        <source>change_beyond_short</source>
+        <translation>varie au-delà de ±%1 %</translation>
+    </message>
+    <message>
+        <source>armed</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>fired_at</source>
+        <translation>Déclenchée %1 à %2</translation>
+    </message>
+    <message>
+        <source>last_seen</source>
+        <translation>dernier cours %1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>AlertHoldMenuListWidget</name>
+    <message>
+        <source>edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>rearm</source>
+        <translation>Réactiver</translation>
+    </message>
+    <message>
+        <source>remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>AlertListWidget</name>
+    <message>
+        <source>price_alerts</source>
+        <translation>Alertes de cours</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Retour</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,8 @@
 #include "clientapplication.h"
 
+#include "alertcenter.h"
+#include "alertnotifier.h"
+#include "alertstore.h"
 #include "cvwidget.h"
 #include "guicontroller.h"
 #include "logging.h"
@@ -50,6 +53,7 @@ ClientApplication::ClientApplication(int &argc, char **argv)
 
 ClientApplication::~ClientApplication()
 {
+    m_alerts.reset();
     m_appTranslator.reset();
     m_qtTranslator.reset();
     m_application.reset();
@@ -57,7 +61,11 @@ ClientApplication::~ClientApplication()
 
 void ClientApplication::start()
 {
-    connectScreens();
+    ViewDispatcher *dispatcher = connectScreens();
+    // Before the first list request, so that its answer reaches the alerts too.
+    m_alerts =
+        std::make_unique<AlertCenter>(AlertStore::instance(), NetworkController::instance(),
+                                      dispatcher->mainWindow(), QLatin1String(AlertNotifier::DefaultService));
     GUIController *controller = GUIController::instance();
     controller->showMainWindow();
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AlertCenter;
 class QApplication;
 class QTranslator;
 class ViewDispatcher;
@@ -22,7 +23,7 @@ public:
     ~ClientApplication();
 
     // Creates the main window and shows it, opens the network session, shows the start tab, registers the
-    // device and ties the application's end to the GUI controller.
+    // device, starts watching the price alerts and ties the application's end to the GUI controller.
     void start();
     // Runs the event loop; returns its exit code.
     int exec();
@@ -35,4 +36,5 @@ private:
     std::unique_ptr<QApplication> m_application;
     std::unique_ptr<QTranslator> m_qtTranslator;
     std::unique_ptr<QTranslator> m_appTranslator;
+    std::unique_ptr<AlertCenter> m_alerts;
 };

@@ -120,6 +120,7 @@ void ViewDispatcher::saveCurrentWidget()
         }
         break;
     case INFO_WIDGET:
+    case ALERT_LIST_WIDGET:
         break;
     default:
         return;
@@ -157,6 +158,10 @@ void ViewDispatcher::showWidget(WidgetEnum id, State *state)
     }
     case INFO_WIDGET:
         screen = ScreenFactory::createRootWidget(id, m_mainWidget);
+        state = nullptr;
+        break;
+    case ALERT_LIST_WIDGET:
+        screen = ScreenFactory::createAlertListWidget(m_mainWidget);
         state = nullptr;
         break;
     default:
@@ -220,6 +225,12 @@ void ViewDispatcher::showFeedbackWidget()
     CentralWidget *screen = ScreenFactory::createFeedbackWidget(m_mainWidget);
     setCurrent(screen, FEEDBACK_WIDGET, false);
     screen->refresh();
+}
+
+void ViewDispatcher::showAlertListWidget()
+{
+    saveCurrentWidget();
+    setCurrent(ScreenFactory::createAlertListWidget(m_mainWidget), ALERT_LIST_WIDGET, false);
 }
 
 bool ViewDispatcher::isTabMenuVisible() const

@@ -51,6 +51,7 @@ public:
     void refreshStatusWidget() override;
     void setStatusWidgetText(const QString &text) override;
     void showFeedbackWidget() override;
+    void showAlertListWidget() override;
 
     CVWidget *mainWindow() const { return m_mainWindow; }
     MainWidget *mainWidget() const { return m_mainWidget; }

@@ -206,8 +206,12 @@ QString NetworkController::getLastRefresh(int tab) const
 
 void NetworkController::updateListFailure(int tab, HTTPRequestForGUIObject::Failure failure)
 {
-    QMutexLocker locker(&m_lastRefreshLock);
-    m_listFailure.insert(tab, failure);
+    {
+        QMutexLocker locker(&m_lastRefreshLock);
+        m_listFailure.insert(tab, failure);
+    }
+    if (failure == HTTPRequestForGUIObject::Failure::None)
+        Q_EMIT listAnswered(tab);
 }
 
 HTTPRequestForGUIObject::Failure NetworkController::getListFailure(int tab) const

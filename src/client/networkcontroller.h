@@ -78,6 +78,8 @@ Q_SIGNALS:
     void quoteDetailsGraphUpdated();
     void pageListArrived(const QList<Page> &pages);
     void versionMessageArrived(const QString &message, bool kill);
+    // Every readable answer to a tab's list request, search results included; price alerts read the list.
+    void listAnswered(int tab);
 
 private:
     template <typename Announce> void announceUpdate(HTTPRequestForGUIObject *request, Announce announce);

@@ -128,6 +128,12 @@ void GUIController::showFeedbackWidget()
         m_viewDispatcher->showFeedbackWidget();
 }
 
+void GUIController::showAlertListWidget()
+{
+    if (m_viewDispatcher)
+        m_viewDispatcher->showAlertListWidget();
+}
+
 void GUIController::updateNewsContentWidget()
 {
     if (m_viewDispatcher)

@@ -47,6 +47,7 @@ public:
     void showNewsWidget(const Quote &quote);
     void showNewsContentWidget(const QString &article);
     void showFeedbackWidget();
+    void showAlertListWidget();
     void updateNewsContentWidget();
     bool isTabMenuVisible() const;
     bool isTabMenuShown() const;

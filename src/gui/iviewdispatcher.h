@@ -37,4 +37,6 @@ public:
     virtual void toggleTabMenu() = 0;
     virtual void refreshStatusWidget() = 0;
     virtual void setStatusWidgetText(const QString &text) = 0;
+    // The price alerts, opened from the settings screen.
+    virtual void showAlertListWidget() {}
 };

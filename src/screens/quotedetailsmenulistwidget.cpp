@@ -1,7 +1,10 @@
 #include "quotedetailsmenulistwidget.h"
 
+#include "alertstore.h"
+#include "centralwidget.h"
 #include "dataprovider.h"
 #include "guicontroller.h"
+#include "pricealertdialog.h"
 #include "quote.h"
 #include "quotelist.h"
 #include "watchlist.h"
@@ -43,6 +46,8 @@ void QuoteDetailsMenuListWidget::rebuild(uint index)
         addEntry(Next, QStringLiteral(">> ") + next.symbol(), QString(), true);
     if (hasPrevious)
         addEntry(Previous, QStringLiteral("<< ") + previous.symbol(), QString(), true);
+    if (hasCurrent)
+        addEntry(SetPriceAlert, tr("price_alert"), QString(), true);
     addDefaultEntries();
 }
 
@@ -71,6 +76,13 @@ void QuoteDetailsMenuListWidget::handleMenuClick(uint index)
         break;
     case Chart:
         controller->showQuoteChartWidget(m_sourceList, m_index);
+        break;
+    case SetPriceAlert:
+        if (quotes && quotes->copyDataTo(int(m_index), quote)) {
+            PriceAlertDialog dialog(quote, AlertStore::instance(), screen());
+            dialog.placeOn(screen());
+            dialog.exec();
+        }
         break;
     default:
         executeAction(index);

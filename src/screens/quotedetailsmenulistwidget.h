@@ -9,7 +9,7 @@ class QuoteDetailsMenuListWidget final : public MenuListWidget
     Q_DISABLE_COPY_MOVE(QuoteDetailsMenuListWidget)
 
 public:
-    enum Action { Previous = 11, Next = 12, News = 13, AddThis = 14, Chart = 15 };
+    enum Action { Previous = 11, Next = 12, News = 13, AddThis = 14, Chart = 15, SetPriceAlert = 40 };
 
     QuoteDetailsMenuListWidget(CentralWidget *screen, uint listId, uint index, QWidget *parent = nullptr);
     ~QuoteDetailsMenuListWidget() override;

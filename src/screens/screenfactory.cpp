@@ -1,5 +1,7 @@
 #include "screenfactory.h"
 
+#include "alertlistwidget.h"
+#include "alertstore.h"
 #include "centralwidget.h"
 #include "credentialholder.h"
 #include "currencieswidget.h"
@@ -89,6 +91,11 @@ CentralWidget *createFeedbackWidget(QWidget *parent)
 CentralWidget *createSelectPageWidget(const QList<Page> &pages, QWidget *parent)
 {
     return new SelectPageWidget(pages, parent);
+}
+
+CentralWidget *createAlertListWidget(QWidget *parent)
+{
+    return new AlertListWidget(AlertStore::instance(), parent);
 }
 
 } // namespace ScreenFactory

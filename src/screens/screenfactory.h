@@ -23,5 +23,6 @@ CentralWidget *createNewsContentWidget(const QString &id, QWidget *parent);
 CentralWidget *createVersionMessageWidget(const QString &message, bool kill, QWidget *parent);
 CentralWidget *createFeedbackWidget(QWidget *parent);
 CentralWidget *createSelectPageWidget(const QList<Page> &pages, QWidget *parent);
+CentralWidget *createAlertListWidget(QWidget *parent);
 
 } // namespace ScreenFactory

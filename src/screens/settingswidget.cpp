@@ -1,5 +1,7 @@
 #include "settingswidget.h"
 
+#include "alertstore.h"
+#include "guicontroller.h"
 #include "menudialog.h"
 #include "popup.h"
 #include "settings.h"
@@ -110,6 +112,15 @@ void SettingsWidget::buildRows()
     startPage->selectValue(QString::number(m_store->getStartTab()));
 
     addRow(QStringLiteral("ID=") + m_store->getMobileId(), QString(), true);
+
+    addRow(tr("price_alerts"), QString(), true);
+    Setting *alerts = addRow(tr("price_alerts"), QString(), false);
+    alerts->addOption(tr("armed_count").arg(AlertStore::instance()->armedCount()), QString());
+    alerts->setSelected(0);
+    Setting *keepWatching = addRow(tr("keep_watching"), QString(), false);
+    keepWatching->addOption(tr("yes"), QStringLiteral("true"));
+    keepWatching->addOption(tr("no"), QStringLiteral("false"));
+    keepWatching->selectValue(boolText(AlertStore::instance()->keepWatchingWhenClosed()));
 }
 
 void SettingsWidget::refresh()
@@ -146,6 +157,9 @@ void SettingsWidget::save()
     if (!startPage.isEmpty())
         m_store->setStartTab(startPage.toInt());
     m_store->saveGeneral();
+    const QString keepWatching = selectedValue(KeepWatchingRow);
+    if (!keepWatching.isEmpty())
+        AlertStore::instance()->setKeepWatchingWhenClosed(keepWatching == QLatin1String("true"));
 }
 
 State *SettingsWidget::getState()
@@ -167,6 +181,10 @@ void SettingsWidget::handleClick(uint index)
         if (!setting || setting->isHeader())
             return;
     }
+    if (index == PriceAlertsRow) {
+        GUIController::instance()->showAlertListWidget();
+        return;
+    }
     m_popupList->setSetting(setting);
     m_popup->setAccessibleName(setting->title());
     m_popup->place();
@@ -183,6 +201,7 @@ void SettingsWidget::handleRestoreButton()
             ->selectValue(QString::number(m_store->getWifiRefreshFrequence(true)));
         m_settings.data(MultilingualRow)->selectValue(boolText(m_store->getNewsMultilingual(true)));
         m_settings.data(StartPageRow)->selectValue(QString::number(m_store->getStartTab(true)));
+        m_settings.data(KeepWatchingRow)->selectValue(boolText(false));
     }
     save();
     refreshList();

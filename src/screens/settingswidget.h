@@ -27,6 +27,9 @@ public:
         MultilingualRow = 5,
         StartPageRow = 6,
         MobileIdRow = 7,
+        AlertsHeaderRow = 8,
+        PriceAlertsRow = 9,
+        KeepWatchingRow = 10,
     };
 
     explicit SettingsWidget(QWidget *parent = nullptr);

@@ -81,7 +81,7 @@ void TestSettingsWidget::rowsShowTheStoredValues()
     settings->setStartTab(4);
     SettingsWidget *screen = showSettingsTab();
     QVERIFY(screen);
-    QCOMPARE(screen->settings()->size(), 8);
+    QCOMPARE(screen->settings()->size(), 11);
     QCOMPARE(screen->settings()->data(0)->title(), QStringLiteral("Auto-update"));
     QCOMPARE(screen->settings()->data(0)->subtitle(), QStringLiteral("(Only for connected clients)"));
     QCOMPARE(rowLabel(screen, SettingsWidget::AutoUpdateRow), QStringLiteral("Yes"));
