@@ -2,6 +2,7 @@
 
 #include "quote.h"
 
+#include <QDBusAbstractInterface>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -20,6 +21,22 @@ constexpr int NotifyTimeoutMs = 5000;
 
 } // namespace
 
+// The notification service's signals as Qt signals, so that the action reaches a typed connection.
+class NotificationService final : public QDBusAbstractInterface
+{
+    Q_OBJECT
+
+public:
+    NotificationService(const QString &service, QObject *parent)
+        : QDBusAbstractInterface(service, s_path, s_interface.toLatin1().constData(),
+                                 QDBusConnection::sessionBus(), parent)
+    {
+    }
+
+Q_SIGNALS:
+    void ActionInvoked(uint id, const QString &actionKey);
+};
+
 AlertNotifier::AlertNotifier(const QString &service, QObject *parent) : QObject(parent), m_service(service)
 {
 }
@@ -29,9 +46,8 @@ void AlertNotifier::subscribe()
     if (m_subscribed)
         return;
     m_subscribed = true;
-    // Qt DBus subscribes to a bus signal only by the receiving slot's signature.
-    QDBusConnection::sessionBus().connect(m_service, s_path, s_interface, QStringLiteral("ActionInvoked"),
-                                          this, SLOT(slotActionInvoked(uint, QString)));
+    auto *service = new NotificationService(m_service, this);
+    connect(service, &NotificationService::ActionInvoked, this, &AlertNotifier::slotActionInvoked);
 }
 
 AlertNotifier::~AlertNotifier() = default;
@@ -137,3 +153,5 @@ void AlertNotifier::slotActionInvoked(uint id, const QString &action)
         return;
     Q_EMIT activated(*it);
 }
+
+#include "alertnotifier.moc"
