@@ -3,6 +3,7 @@
 #include "demoserver.h"
 #include "flickablelistwidget.h"
 #include "guicontroller.h"
+#include "networkcontroller.h"
 #include "quote.h"
 #include "quotedetailswidget.h"
 #include "quotelist.h"
@@ -13,9 +14,11 @@
 #include "searchwidget.h"
 #include "settings.h"
 #include "viewdispatcher.h"
+#include "widgetenum.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 // The search screen against the demo bank: results, a single hit, one-tap add and the history.
@@ -69,10 +72,14 @@ void TestSearchWidget::searchListsTheResults()
     QVERIFY(screen);
     QCOMPARE(screen->listWidget()->rowCount(), 0);
 
+    // Any list's answer repaints the screen on show, a refresh of the start tab's list too: wait for the
+    // search's own.
+    QSignalSpy updated(NetworkController::instance(), &NetworkController::listUpdated);
     screen = search(QStringLiteral("a"));
     QVERIFY(!screen->searchButton()->isEnabled());
     QVERIFY(screen->listWidget()->isLoading());
-    QTRY_VERIFY_WITH_TIMEOUT(screen->searchButton()->isEnabled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(updated.contains(QVariantList{tabForWidget(SEARCH_WIDGET)}), 10000);
+    QVERIFY(screen->searchButton()->isEnabled());
     QVERIFY(screen->refreshButton()->isEnabled());
     QVERIFY(screen->listWidget()->rowCount() > 1);
     QCOMPARE(m_fixture.current<SearchWidget>(), screen);
