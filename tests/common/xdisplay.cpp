@@ -110,6 +110,19 @@ void XDisplay::click(int x, int y)
     button(1);
 }
 
+void XDisplay::press(int x, int y)
+{
+    moveTo(x, y);
+    m_button(m_display, 1, 1, 0);
+    m_flush(m_display);
+}
+
+void XDisplay::release()
+{
+    m_button(m_display, 1, 0, 0);
+    m_flush(m_display);
+}
+
 void XDisplay::wheel(int notches)
 {
     for (int i = 0; i < qAbs(notches); ++i)

@@ -30,6 +30,9 @@ public:
     static QString clientSettingsPath(const QString &home);
 
     void click(int x, int y);
+    // The left button pressed at a place, and let go where the pointer is then: a finger held between them.
+    void press(int x, int y);
+    void release();
     void moveTo(int x, int y);
     // Wheel notches at the pointer, away from the user when positive.
     void wheel(int notches);
