@@ -99,11 +99,11 @@ HTTPRequest *NetworkController::sendCurrenciesRequest(bool fromRefresh)
     return request;
 }
 
-void NetworkController::sendSearchRequest(const QString &text, bool counterFlag)
+HTTPRequest *NetworkController::sendSearchRequest(const QString &text, bool counterFlag)
 {
     auto *request = new SearchRequest(text, counterFlag);
     connectToDispatcher(request, SLOT(updateWidget()));
-    m_handler->sendRequest(request);
+    return m_handler->sendRequest(request) ? request : nullptr;
 }
 
 void NetworkController::sendNewsListRequest(int market)
