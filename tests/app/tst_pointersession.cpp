@@ -42,6 +42,11 @@ int rowY(int row)
     return ListTop + row * RowHeight + RowHeight / 2;
 }
 
+// A held row's menu opens at the finger; this place lies inside it, right of its entries' titles, where it
+// shows its own grey.
+const QPoint MenuProbe(RowX + 190, ListTop + RowHeight + RowHeight / 2 + 1 + 3 * 40 + 3);
+const QString MenuGrey = QStringLiteral("#cbcbcb");
+
 } // namespace
 
 void TestPointerSession::initTestCase()
@@ -100,6 +105,10 @@ void TestPointerSession::rowMenuLeavesTheNextTapAlone()
     QTRY_VERIFY_WITH_TIMEOUT(localKeys().size() >= 4, 20000);
     const QStringList keys = localKeys();
     QTest::qWait(500); // the rows reach the screen
+    if (display.colourAt(MenuProbe.x(), MenuProbe.y()).isEmpty())
+        QSKIP("the screen cannot be read (ImageMagick's import is missing)");
+    const auto menuShown = [&display] { return display.colourAt(MenuProbe.x(), MenuProbe.y()) == MenuGrey; };
+    QVERIFY(!menuShown());
 
     // Each way of closing a held row's menu, then a single tap on another row: its details open.
     enum Close { Escape, TapOutside, Choice };
@@ -107,9 +116,8 @@ void TestPointerSession::rowMenuLeavesTheNextTapAlone()
         const int requests = listRequests();
         const int opened = detailsOpened(keys.at(2));
         display.press(RowX, rowY(1));
-        QTest::qWait(1400);
+        QTRY_VERIFY_WITH_TIMEOUT(menuShown(), 10000);
         display.release();
-        QTest::qWait(600); // the menu opens
         switch (close) {
         case Escape:
             QVERIFY(display.key(QStringLiteral("Escape")));
@@ -123,7 +131,7 @@ void TestPointerSession::rowMenuLeavesTheNextTapAlone()
             display.click(RowX + 50, rowY(1) + 1 + 2 * 40 + 20);
             break;
         }
-        QTest::qWait(400);
+        QTRY_VERIFY_WITH_TIMEOUT(!menuShown(), 10000);
         display.click(RowX, rowY(2));
         QTRY_VERIFY2_WITH_TIMEOUT(detailsOpened(keys.at(2)) > opened,
                                   qPrintable(QStringLiteral("closing way %1").arg(int(close))), 10000);
