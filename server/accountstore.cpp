@@ -71,7 +71,8 @@ QString AccountStore::defaultUsersFile()
         "confirm.once|jungfrau|confirm-once|must confirm the password once per server run\n"
         "locked.user|locked|locked|locked account: a msg answer\n"
         "no.account|noaccount|holders-only|no trading account: the account-holders-only page\n"
-        "expired.pw|expired|red-error|an error page with the red error text\n");
+        "expired.pw|expired|red-error|an error page with the red error text\n"
+        "umlaut|p\u00e4sswort|direct|a Latin-1 letter in the password: credentials travel as Latin-1\n");
 }
 
 bool AccountStore::load(const QList<PersonalPage> &defaultPages, QString *error)
@@ -219,14 +220,13 @@ QString AccountStore::randomToken(int length) const
     return token;
 }
 
-Level3Challenge AccountStore::newChallenge(const QString &user, int wrongAnswers)
+Level3Challenge AccountStore::newChallenge(const QString &user)
 {
     if (m_challenges.size() > 10000) {
         m_challenges.clear();
     }
     Level3Challenge c;
     c.user = user;
-    c.wrongAnswers = wrongAnswers;
     c.cell = QLatin1Char(static_cast<char>('a' + QRandomGenerator::system()->bounded(10))) +
              QString::number(1 + QRandomGenerator::system()->bounded(10));
     c.rec = QStringLiteral("REC") + randomToken(12);
@@ -234,6 +234,16 @@ Level3Challenge AccountStore::newChallenge(const QString &user, int wrongAnswers
     c.rse = QStringLiteral("RS") + randomToken(10);
     m_challenges.insert(c.rqu, c);
     return c;
+}
+
+int AccountStore::countWrongCode(const QString &user)
+{
+    return ++m_wrongCodes[user];
+}
+
+void AccountStore::clearWrongCodes(const QString &user)
+{
+    m_wrongCodes.remove(user);
 }
 
 bool AccountStore::takeChallenge(const QString &rqu, Level3Challenge *challenge)

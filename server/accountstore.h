@@ -41,7 +41,6 @@ struct Level3Challenge
     QString rec;
     QString rqu;
     QString rse;
-    int wrongAnswers = 0;
 };
 
 // Users, their level-3 cards, access keys and personal pages, kept in the data folder.
@@ -59,9 +58,12 @@ public:
     QList<DemoUser> users() const { return m_users; }
 
     QString cardCode(const QString &user, const QString &cell) const;
-    Level3Challenge newChallenge(const QString &user, int wrongAnswers = 0);
+    Level3Challenge newChallenge(const QString &user);
     // Takes the challenge out of the open set; null when unknown.
     bool takeChallenge(const QString &rqu, Level3Challenge *challenge);
+    // Wrong level-3 codes of a user in a row, across challenges and logins: the count after this one.
+    int countWrongCode(const QString &user);
+    void clearWrongCodes(const QString &user);
 
     QString newConfirmation(const QString &user);
     QString takeConfirmation(const QString &returnUrlId);
@@ -90,6 +92,7 @@ private:
     QList<DemoUser> m_users;
     QHash<QString, QPair<QString, QDateTime>> m_keys; // key -> (user, expiry)
     QHash<QString, Level3Challenge> m_challenges;     // rqu -> challenge
+    QHash<QString, int> m_wrongCodes;                 // user -> wrong level-3 codes in a row
     QHash<QString, QString> m_confirmations;          // returnUrlId -> user
     QStringList m_confirmed;
     QHash<QString, QList<PersonalPage>> m_pages;

@@ -848,12 +848,15 @@ HttpResponse DemoBank::level3(const HttpRequest &request)
     }
     const QString code = form.queryItemValue(QStringLiteral("tpw"), QUrl::FullyDecoded).trimmed();
     if (code == m_accounts.cardCode(user->name, challenge.cell)) {
+        m_accounts.clearWrongCodes(user->name);
         return keyAnswer(user->name);
     }
-    if (challenge.wrongAnswers >= 2) {
+    // Counted per user, so that three wrong codes end here also for a client that logs in anew after each.
+    if (m_accounts.countWrongCode(user->name) >= 3) {
+        m_accounts.clearWrongCodes(user->name);
         return HttpResponse::text(200, "msg\nThree wrong codes in a row.\nPlease log in again.\n");
     }
-    return challengeAnswer(*user, m_accounts.newChallenge(user->name, challenge.wrongAnswers + 1), true);
+    return challengeAnswer(*user, m_accounts.newChallenge(user->name), true);
 }
 
 HttpResponse DemoBank::logout(const HttpRequest &request)

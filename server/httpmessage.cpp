@@ -42,8 +42,9 @@ bool HttpRequest::basicAuth(QString *user, QString *password) const
     if (colon < 0) {
         return false;
     }
-    *user = QString::fromUtf8(decoded.decoded.left(colon));
-    *password = QString::fromUtf8(decoded.decoded.mid(colon + 1));
+    // Latin-1, as the bank's clients send them.
+    *user = QString::fromLatin1(decoded.decoded.left(colon));
+    *password = QString::fromLatin1(decoded.decoded.mid(colon + 1));
     return true;
 }
 

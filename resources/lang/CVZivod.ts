@@ -210,6 +210,10 @@
         <translation>Login/Password Missing</translation>
     </message>
     <message>
+        <source>credentials_not_latin1</source>
+        <translation>The login or password holds a character that cannot be sent to the bank (such as €). Only Western European letters, digits and signs can be sent.</translation>
+    </message>
+    <message>
         <source>password</source>
         <translation>Password</translation>
     </message>

@@ -210,6 +210,10 @@
         <translation>Benutzername/Passwort fehlt</translation>
     </message>
     <message>
+        <source>credentials_not_latin1</source>
+        <translation>Benutzername oder Passwort enthält ein Zeichen, das nicht an die Bank gesendet werden kann (etwa €). Es können nur westeuropäische Buchstaben, Ziffern und Zeichen gesendet werden.</translation>
+    </message>
+    <message>
         <source>password</source>
         <translation>Passwort</translation>
     </message>

@@ -210,6 +210,10 @@
         <translation>Identifiant/mot de passe manquant</translation>
     </message>
     <message>
+        <source>credentials_not_latin1</source>
+        <translation>L&apos;identifiant ou le mot de passe contient un caractère qui ne peut pas être envoyé à la banque (par exemple €). Seuls les lettres, chiffres et signes d&apos;Europe occidentale peuvent être envoyés.</translation>
+    </message>
+    <message>
         <source>password</source>
         <translation>Mot de passe</translation>
     </message>

@@ -102,11 +102,11 @@ HTTPRequest *NetworkController::sendCurrenciesRequest(bool fromRefresh)
     return request;
 }
 
-void NetworkController::sendSearchRequest(const QString &text, bool counterFlag)
+HTTPRequest *NetworkController::sendSearchRequest(const QString &text, bool counterFlag)
 {
     auto *request = new SearchRequest(text, counterFlag);
     announceListUpdate(request);
-    m_handler->sendRequest(request);
+    return m_handler->sendRequest(request) ? request : nullptr;
 }
 
 void NetworkController::sendNewsListRequest(int market)

@@ -35,7 +35,8 @@ public:
     HTTPRequest *sendMoversRequest(int market, bool fromRefresh);
     HTTPRequest *sendIndicesRequest(bool fromRefresh);
     HTTPRequest *sendCurrenciesRequest(bool fromRefresh);
-    void sendSearchRequest(const QString &text, bool counterFlag);
+    // The search sent, or null when it could not be sent (it has failed and finished already).
+    HTTPRequest *sendSearchRequest(const QString &text, bool counterFlag);
     void sendNewsListRequest(int market);
     void sendNewsListRequest(const QString &isin);
     void sendNewsContentRequest(const QString &id);

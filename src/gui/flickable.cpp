@@ -78,6 +78,15 @@ void Flickable::stopMotion()
     d->offset = scrollOffset();
 }
 
+void Flickable::releaseTouch()
+{
+    if (!isTouched())
+        return;
+    d->speed = QPoint(0, 0);
+    d->state = Steady;
+    d->offset = scrollOffset();
+}
+
 void Flickable::disable()
 {
     d->ticker->stop();

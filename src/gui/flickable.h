@@ -36,6 +36,9 @@ public:
     void setOffsetY(int y);
     // Ends a coast at once (the wheel or a key took over); a finger's states are left alone.
     void stopMotion();
+    // Lets go of the gesture under way (a press, a drag or a stopped coast) without a tap: something else,
+    // such as a menu that opened under the finger, takes the rest of it.
+    void releaseTouch();
     // Stops the motion for good; a disabled flickable ignores every event.
     void disable();
     bool isEnabled() const;

@@ -347,14 +347,6 @@ void FlickableListWidget::mousePressEvent(QMouseEvent *event)
     setKeyboardFocusShown(false);
     if (m_rowCount <= 0)
         return;
-    if (m_swallowNextPress) {
-        // The lift that ended a hold must not turn into a click as well.
-        m_swallowNextPress = false;
-        m_pressedRow = -1;
-        dropIgnored(event);
-        event->ignore();
-        return;
-    }
     if (event->button() == Qt::LeftButton) {
         m_releasedRow = -1;
         const int row = rowAt(event->position().toPoint());
@@ -499,6 +491,12 @@ void FlickableListWidget::timerEvent(QTimerEvent *event)
     m_holdTimer.stop();
     if (std::abs(m_holdLastPosition.y() - m_holdPressPosition.y()) > HoldWobble)
         return;
-    m_swallowNextPress = true;
-    Q_EMIT holdedClick(uint(m_pressedRow), m_holdLastPosition);
+    const uint row = uint(m_pressedRow);
+    // The row menu that opens now takes the rest of the gesture (its popup grabs the pointer, so the lift may
+    // never come here): the list lets go of it at once, and a lift that does come is no tap.
+    m_pressedRow = -1;
+    m_highlightedRow = -1;
+    releaseTouch();
+    update();
+    Q_EMIT holdedClick(row, m_holdLastPosition);
 }

@@ -123,7 +123,6 @@ private:
     int m_releasedRow = -1;
     int m_currentRow = -1;
     bool m_keyboardFocusShown = false;
-    bool m_swallowNextPress = false;
     QPoint m_holdPressPosition;
     QPoint m_holdLastPosition;
     QRect m_rowRect;

@@ -19,20 +19,28 @@ HoldMenuListWidget::~HoldMenuListWidget() = default;
 
 void HoldMenuListWidget::rebuild(uint index)
 {
-    m_heldIndex = index;
     clearEntries();
-    Quote quote;
-    if (!heldQuote(quote))
+    if (!hold(index))
         return;
-    if (quote.isTradable())
+    if (m_heldQuote.isTradable())
         addEntry(TradeIt, tr("Trade it"));
     addEntry(LatestNews, tr("latest_news"));
 }
 
+bool HoldMenuListWidget::hold(uint index)
+{
+    m_heldIndex = index;
+    m_heldQuote = Quote();
+    QuoteList *list = DataProvider::instance()->getQuoteList(listId());
+    m_hasHeldQuote = list && list->copyDataTo(int(index), m_heldQuote);
+    return m_hasHeldQuote;
+}
+
 bool HoldMenuListWidget::heldQuote(Quote &quote) const
 {
-    QuoteList *list = DataProvider::instance()->getQuoteList(listId());
-    return list && list->copyDataTo(int(m_heldIndex), quote);
+    if (m_hasHeldQuote)
+        quote = m_heldQuote;
+    return m_hasHeldQuote;
 }
 
 bool HoldMenuListWidget::openTradePage(const Quote &quote)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "menulistwidget.h"
-
-class Quote;
+#include "quote.h"
 
 // The menu of a held row: news of the instrument and, for tradable instruments, the trade page. Subclasses
 // add their entries in rebuild().
@@ -16,9 +15,10 @@ public:
     ~HoldMenuListWidget() override;
 
     uint heldIndex() const { return m_heldIndex; }
-    // Rebuilds the entries for the row at index.
+    // Rebuilds the entries for the row at index and keeps a copy of its instrument: the entries act on the
+    // instrument the user held, wherever a list answer moves the rows while the menu is open.
     virtual void rebuild(uint index);
-    // Copies the held row's instrument; false when the row is gone.
+    // The held row's instrument as it was when held; false when the row was gone already.
     bool heldQuote(Quote &quote) const;
 
     static bool openTradePage(const Quote &quote);
@@ -28,8 +28,11 @@ public Q_SLOTS:
     virtual void handleMenuClick(uint index, const Quote &quote);
 
 protected:
-    void setHeldIndex(uint index) { m_heldIndex = index; }
+    // Takes the row and a copy of its instrument; false when the row is gone.
+    bool hold(uint index);
 
 private:
     uint m_heldIndex = 0;
+    bool m_hasHeldQuote = false;
+    Quote m_heldQuote;
 };

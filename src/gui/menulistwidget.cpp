@@ -66,6 +66,12 @@ const Menu *MenuListWidget::entry(uint index) const
     return m_list->data(int(index));
 }
 
+int MenuListWidget::actionAt(uint index) const
+{
+    const Menu *menu = entry(index);
+    return menu ? menu->action() : -1;
+}
+
 QString MenuListWidget::aboutText()
 {
     const QString name = QCoreApplication::applicationName();
@@ -80,11 +86,11 @@ void MenuListWidget::handleMenuClick(uint index)
 
 void MenuListWidget::executeAction(uint index)
 {
-    Menu *menu = m_list->data(int(index));
-    if (!menu)
+    // Only the number is kept: an action may rebuild this menu, and the entry with it.
+    const int action = actionAt(index);
+    if (action < 0)
         return;
     GUIController *controller = GUIController::instance();
-    const int action = menu->action();
     switch (action) {
     case AddStock:
         controller->showWidget(6);
@@ -101,16 +107,13 @@ void MenuListWidget::executeAction(uint index)
     case SortName:
     case SortLastChange: {
         const int attribute = action - SortManual;
+        // Stored before the screen hears of it: a screen may rebuild this menu then (the tapped entry goes
+        // with it), and the marks are read from the stored attribute, never from that entry.
+        Settings::instance()->setSortAttribute(m_menuNumber, attribute);
         if (QuoteList *list = DataProvider::instance()->getQuoteList(m_listId))
             list->sort(attribute);
         controller->updateWidget(WidgetEnum(m_listId));
-        Settings::instance()->setSortAttribute(m_menuNumber, attribute);
-        QMutexLocker locker(m_list.get());
-        for (int i = 0; i < m_list->size(); ++i)
-            m_list->data(i)->setMarked(false);
-        menu->setMarked(true);
-        update();
-        notifyAccessibleChange();
+        markSortEntries();
         break;
     }
     case ShowHideTabs:

@@ -55,6 +55,8 @@ public:
     // Marks the sort entry of the attribute stored for this menu's number.
     void markSortEntries();
     const Menu *entry(uint index) const;
+    // The entry's action number, -1 without an entry.
+    int actionAt(uint index) const;
 
     static QString aboutText();
 

@@ -1,7 +1,5 @@
 #include "indicesholdmenulistwidget.h"
 
-#include "quote.h"
-
 #include <QCoreApplication>
 
 IndicesHoldMenuListWidget::IndicesHoldMenuListWidget(CentralWidget *screen, QWidget *parent)
@@ -13,9 +11,7 @@ IndicesHoldMenuListWidget::~IndicesHoldMenuListWidget() = default;
 
 void IndicesHoldMenuListWidget::rebuild(uint index)
 {
-    setHeldIndex(index);
     clearEntries();
-    Quote quote;
-    if (heldQuote(quote))
+    if (hold(index))
         addEntry(LatestNews, QCoreApplication::translate("HoldMenuListWidget", "latest_news"));
 }

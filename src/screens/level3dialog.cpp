@@ -107,10 +107,10 @@ void Level3Dialog::submitL3Code()
     Level3Controller::instance()->submitCode(code, m_delegate);
     // The typed code is not kept around for the next challenge.
     m_l3Text->clear();
-    close();
+    accept();
 }
 
 void Level3Dialog::closeDialog()
 {
-    close();
+    reject();
 }

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 int preferredHeight(const QLabel *label, int width)
@@ -20,6 +22,11 @@ int preferredHeight(const QLabel *label, int width)
 QRect corners(int left, int top, int right, int bottom)
 {
     return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool isLatin1(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xff; });
 }
 
 } // namespace
@@ -133,8 +140,15 @@ void LoginWidget::handleLoginButton()
 
     const QString user = m_userEdit->text();
     const QString password = m_passwordEdit->text();
-    if (user.isEmpty() || password.isEmpty()) {
+    // A name of spaces names nobody; a password of spaces is the bank's to judge.
+    if (user.trimmed().isEmpty() || password.isEmpty()) {
         setStatus(tr("loginpassword_missing"));
+        rightButton()->setEnabled(true);
+        return;
+    }
+    // Credentials travel as Latin-1: a character beyond it would arrive changed, so nothing is sent.
+    if (!isLatin1(user) || !isLatin1(password)) {
+        setStatus(tr("credentials_not_latin1"));
         rightButton()->setEnabled(true);
         return;
     }
@@ -166,6 +180,11 @@ void LoginWidget::slotAskL3(const QString &l3Location)
     if (!m_level3Dialog) {
         m_level3Dialog = new Level3Dialog(this);
         m_level3Dialog->setDelegate(LoginVC::instance());
+        // A challenge put aside ends the login: nothing is loading any more.
+        connect(m_level3Dialog, &QDialog::rejected, this, [this] {
+            if (m_statusLabel->text() == tr("loading"))
+                setStatus(QString());
+        });
     } else {
         m_level3Dialog->place();
     }

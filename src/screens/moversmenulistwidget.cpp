@@ -20,7 +20,7 @@ void MoversMenuListWidget::handleMenuClick(uint index)
     if (!menu)
         return;
     if (menu->action() == Refresh)
-        m_movers->handleRefresh(true);
+        m_movers->handleRefresh(false);
     else
         executeAction(index);
 }

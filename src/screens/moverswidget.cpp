@@ -46,7 +46,7 @@ void MoversWidget::setMarket(int market, bool refresh)
     m_menuList->setMarket(market);
     m_popupList->setMarket(market);
     if (refresh)
-        handleRefresh(true);
+        handleRefresh(false);
 }
 
 HTTPRequest *MoversWidget::handleRefresh(bool force)

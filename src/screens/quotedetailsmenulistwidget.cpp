@@ -29,6 +29,7 @@ void QuoteDetailsMenuListWidget::rebuild(uint index)
     bool hasCurrent = false;
     bool hasNext = false;
     bool hasPrevious = false;
+    m_hasCurrent = false;
     if (quotes) {
         QMutexLocker locker(quotes);
         const int size = quotes->size();
@@ -36,6 +37,9 @@ void QuoteDetailsMenuListWidget::rebuild(uint index)
         hasNext = int(index) + 1 < size && quotes->copyDataTo(int(index) + 1, next);
         hasPrevious = index > 0 && int(index) - 1 < size && quotes->copyDataTo(int(index) - 1, previous);
     }
+    // The entries act on the instrument the screen showed when they were built.
+    m_current = current;
+    m_hasCurrent = hasCurrent;
     const bool addable =
         m_sourceList >= 7 && m_sourceList <= 10 && hasCurrent && !WatchList::contains(current.key());
     if (addable)
@@ -57,8 +61,6 @@ void QuoteDetailsMenuListWidget::handleMenuClick(uint index)
     if (!menu)
         return;
     GUIController *controller = GUIController::instance();
-    Quote quote;
-    QuoteList *quotes = DataProvider::instance()->getQuoteList(int(m_sourceList));
     switch (menu->action()) {
     case Previous:
         controller->updateQuoteDetailsWidget(m_index - 1);
@@ -67,12 +69,18 @@ void QuoteDetailsMenuListWidget::handleMenuClick(uint index)
         controller->updateQuoteDetailsWidget(m_index + 1);
         break;
     case News:
-        if (quotes && quotes->copyDataTo(int(m_index), quote))
-            controller->showNewsWidget(quote);
+        if (m_hasCurrent)
+            controller->showNewsWidget(m_current);
         break;
     case AddThis:
-        if (quotes && quotes->copyDataTo(int(m_index), quote) && WatchList::addToPage(quote))
-            rebuild(m_index);
+        if (m_hasCurrent && WatchList::addToPage(m_current)) {
+            // The screen rebuilds this menu and puts the instrument's exchange back into the status bar,
+            // which a rebuilt list hands to the tab's market text.
+            if (screen())
+                screen()->refresh();
+            else
+                rebuild(m_index);
+        }
         break;
     case Chart:
         controller->showQuoteChartWidget(m_sourceList, m_index);

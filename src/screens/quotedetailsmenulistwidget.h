@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menulistwidget.h"
+#include "quote.h"
 
 // The details menu: add to the watch list, chart, news, and the neighbouring rows of the source list.
 class QuoteDetailsMenuListWidget final : public MenuListWidget
@@ -23,4 +24,7 @@ public Q_SLOTS:
 private:
     uint m_sourceList;
     uint m_index;
+    // The instrument at the index when the entries were built.
+    Quote m_current;
+    bool m_hasCurrent = false;
 };

@@ -40,32 +40,31 @@ void QuoteHoldMenuListWidget::rebuild(uint index)
 
 void QuoteHoldMenuListWidget::handleMenuClick(uint index)
 {
-    const Menu *menu = entry(index);
-    if (!menu)
-        return;
-    const int action = menu->action();
+    const int action = actionAt(index);
+    Quote held;
     if (action == Delete) {
-        removeHeldRow();
+        removeHeldQuote();
     } else if (action >= MoveTop && action <= MoveDown) {
-        if (WatchList::moveRow(heldIndex(), action))
+        if (heldQuote(held) && WatchList::move(held.key(), action))
             GUIController::instance()->updateWidget(QUOTE_WIDGET);
     } else {
         HoldMenuListWidget::handleMenuClick(index);
     }
 }
 
-void QuoteHoldMenuListWidget::removeHeldRow()
+void QuoteHoldMenuListWidget::removeHeldQuote()
 {
     Quote quote;
     if (!heldQuote(quote))
         return;
-    const QString question =
-        WatchList::isLocalPage() ? tr("remove_from_local_list") : tr("remove_from_personal_page");
+    // What the question names is what goes, on the page it was asked for, whatever answer lands meanwhile.
+    const WatchList::Page page = WatchList::currentPage();
+    const QString question = page.local ? tr("remove_from_local_list") : tr("remove_from_personal_page");
     // The row menu is a popup: take it away before the question opens.
     if (parentWidget())
         parentWidget()->hide();
     if (!screen() || !screen()->confirm(question.arg(quote.name())))
         return;
-    if (WatchList::removeRow(heldIndex()))
-        GUIController::instance()->updateWidget(QUOTE_WIDGET);
+    WatchList::remove(quote.key(), page);
+    GUIController::instance()->updateWidget(QUOTE_WIDGET);
 }

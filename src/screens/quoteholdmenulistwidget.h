@@ -20,5 +20,5 @@ public Q_SLOTS:
     void handleMenuClick(uint index) override;
 
 private:
-    void removeHeldRow();
+    void removeHeldQuote();
 };

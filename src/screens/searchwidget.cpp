@@ -2,6 +2,7 @@
 
 #include "failurenotice.h"
 #include "guicontroller.h"
+#include "httprequest.h"
 #include "menudialog.h"
 #include "networkcontroller.h"
 #include "quotelist.h"
@@ -70,7 +71,17 @@ void SearchWidget::handleSearchButton()
     m_list->setMessageHidden(false);
     m_list->setLoading();
     m_searching = true;
-    NetworkController::instance()->sendSearchRequest(m_edit->text(), false);
+    HTTPRequest *request = NetworkController::instance()->sendSearchRequest(m_edit->text(), false);
+    m_search = request;
+    if (!request) {
+        searchAnswered();
+        return;
+    }
+    connect(request, &HTTPRequest::finished, this, [this, request] {
+        // An earlier search that ends late is not the one the screen waits for.
+        if (m_search == request)
+            searchAnswered();
+    });
 }
 
 void SearchWidget::handleRefreshButton()
@@ -80,20 +91,27 @@ void SearchWidget::handleRefreshButton()
 
 void SearchWidget::refresh()
 {
-    // Only the answer to a search jumps to a single hit; a re-sort of the results does not.
-    const bool answer = m_searching;
+    if (m_searching)
+        return;
+    // A re-sort of the results: no jump to a single hit.
+    m_list->updateList();
+    m_searchButton->setEnabled(true);
+    m_refreshButton->setEnabled(true);
+}
+
+void SearchWidget::searchAnswered()
+{
     m_searching = false;
-    const auto failure = answer ? NetworkController::instance()->getListFailure(tabForWidget(SEARCH_WIDGET))
-                                : HTTPRequestForGUIObject::Failure::None;
+    m_search = nullptr;
+    const auto failure = NetworkController::instance()->getListFailure(tabForWidget(SEARCH_WIDGET));
     QuoteList *results = m_list->results();
     // A failed search leaves the earlier results, which must not pass for its single hit.
-    if (answer && failure == HTTPRequestForGUIObject::Failure::None && results && results->size() == 1) {
+    if (failure == HTTPRequestForGUIObject::Failure::None && results && results->size() == 1) {
         GUIController::instance()->showQuoteDetailsWidget(10, 0);
         return;
     }
     m_list->updateList();
-    if (answer)
-        m_failureNotice->showFor(m_list, failure);
+    m_failureNotice->showFor(m_list, failure);
     m_searchButton->setEnabled(true);
     m_refreshButton->setEnabled(true);
 }

@@ -3,7 +3,10 @@
 #include "centralwidget.h"
 #include "istatefulwidget.h"
 
+#include <QPointer>
+
 class FailureNotice;
+class HTTPRequest;
 class QLineEdit;
 class QPushButton;
 class SearchListWidget;
@@ -32,11 +35,17 @@ public Q_SLOTS:
     void handleRefreshButton();
 
 private:
+    // The end of the search's own request: a single hit opens, a failure shows.
+    void searchAnswered();
+
     QLineEdit *m_edit = nullptr;
     QPushButton *m_searchButton = nullptr;
     QPushButton *m_menuButton = nullptr;
     QPushButton *m_refreshButton = nullptr;
     SearchListWidget *m_list = nullptr;
     FailureNotice *m_failureNotice = nullptr;
+    // From the search until its own request ends; answers of other lists that reach the screen meanwhile
+    // leave the list loading.
     bool m_searching = false;
+    QPointer<HTTPRequest> m_search;
 };

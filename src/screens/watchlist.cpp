@@ -15,16 +15,6 @@ int quoteSortAttribute()
     return Settings::instance()->getSortAttribute(1);
 }
 
-// Index of the quote in the items order; the list is unsorted and locked by the caller.
-int itemsIndexOf(QuoteList *list, const Quote *quote)
-{
-    for (int i = 0; i < list->size(); ++i) {
-        if (list->data(i) == quote)
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 QuoteList *WatchList::list()
@@ -103,36 +93,38 @@ bool WatchList::addToPage(const Quote &quote)
     return true;
 }
 
-bool WatchList::removeRow(uint row)
+WatchList::Page WatchList::currentPage()
 {
-    QuoteList *quotes = list();
-    if (!quotes)
-        return false;
-    QString key;
-    {
+    const Settings *settings = Settings::instance();
+    if (isLocalPage())
+        return {};
+    return {false, settings->getPageFolder(), settings->getPageName()};
+}
+
+void WatchList::remove(const QString &key, const Page &page)
+{
+    QuoteList *quotes = currentPage() == page ? list() : nullptr;
+    if (quotes) {
         QMutexLocker locker(quotes);
-        const Quote *quote = quotes->data(int(row));
-        if (!quote)
-            return false;
-        key = quote->key();
         quotes->sort(0);
-        quotes->remove(itemsIndexOf(quotes, quote));
+        for (int i = quotes->size() - 1; i >= 0; --i) {
+            if (quotes->data(i)->key() == key)
+                quotes->remove(i);
+        }
         quotes->sort(quoteSortAttribute());
     }
-    if (isLocalPage()) {
+    if (page.local) {
         QStringList keys = Settings::instance()->getLocalListQuoteKeys();
         keys.removeAll(key);
         storeLocalKeys(keys);
     } else {
-        Settings *settings = Settings::instance();
-        NetworkController::instance()->sendEditPersonalPageRequest(true, settings->getPageFolder(),
-                                                                   settings->getPageName(), key);
+        NetworkController::instance()->sendEditPersonalPageRequest(true, page.folder, page.name, key);
     }
-    DataProvider::instance()->saveQuoteList(2);
-    return true;
+    if (quotes)
+        DataProvider::instance()->saveQuoteList(2);
 }
 
-bool WatchList::moveRow(uint row, int action)
+bool WatchList::move(const QString &key, int action)
 {
     QuoteList *quotes = list();
     if (!quotes)
@@ -140,10 +132,14 @@ bool WatchList::moveRow(uint row, int action)
     QStringList keys;
     {
         QMutexLocker locker(quotes);
-        const int from = int(row);
+        // Positions count in the user's order, whatever order the list is shown in.
+        quotes->sort(0);
+        int from = -1;
+        for (int i = 0; i < quotes->size() && from < 0; ++i) {
+            if (quotes->data(i)->key() == key)
+                from = i;
+        }
         const int last = quotes->size() - 1;
-        if (from < 0 || from > last)
-            return false;
         int to = from;
         switch (action) {
         case MoveTop:
@@ -159,6 +155,11 @@ bool WatchList::moveRow(uint row, int action)
             to = qMin(last, from + 1);
             break;
         default:
+            from = -1;
+            break;
+        }
+        if (from < 0) {
+            quotes->sort(quoteSortAttribute());
             return false;
         }
         quotes->insert(to, quotes->take(from));

@@ -12,6 +12,16 @@ class WatchList final
 public:
     enum Move { MoveTop = 30, MoveUp = 31, MoveBottom = 32, MoveDown = 33 };
 
+    // The page the list shows: the local list, or a personal page by folder and name.
+    struct Page
+    {
+        bool local = true;
+        QString folder;
+        QString name;
+        bool operator==(const Page &) const = default;
+    };
+    static Page currentPage();
+
     static QuoteList *list();
     static bool isLocalPage();
     static bool contains(const QString &key);
@@ -21,10 +31,12 @@ public:
     // Adds the instrument to the page shown: the local list takes a copy as add() does; a personal page is
     // only asked to take it, and the list follows with the page's next answer.
     static bool addToPage(const Quote &quote);
-    // Removes the instrument at that row (of the list as shown); false when the row is gone.
-    static bool removeRow(uint row);
-    // Moves the row within the user's order; false when the row is gone or the action unknown.
-    static bool moveRow(uint row, int action);
+    // Removes the instrument from the page the user saw: its key leaves the local list, or the personal page
+    // is asked to drop it. The rows of that key leave the list while it still shows that page.
+    static void remove(const QString &key, const Page &page);
+    // Moves the instrument within the user's order, from wherever it is now; false when it is gone or the
+    // action unknown.
+    static bool move(const QString &key, int action);
     // Empties the local list.
     static void clear();
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -110,10 +111,36 @@ void XDisplay::click(int x, int y)
     button(1);
 }
 
+void XDisplay::press(int x, int y)
+{
+    moveTo(x, y);
+    m_button(m_display, 1, 1, 0);
+    m_flush(m_display);
+}
+
+void XDisplay::release()
+{
+    m_button(m_display, 1, 0, 0);
+    m_flush(m_display);
+}
+
 void XDisplay::wheel(int notches)
 {
     for (int i = 0; i < qAbs(notches); ++i)
         button(notches > 0 ? 4 : 5);
+}
+
+QString XDisplay::colourAt(int x, int y) const
+{
+    QProcess import;
+    import.start(QStringLiteral("import"),
+                 {QStringLiteral("-display"), m_name, QStringLiteral("-window"), QStringLiteral("root"),
+                  QStringLiteral("-crop"), QStringLiteral("1x1+%1+%2").arg(x).arg(y),
+                  QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("txt:-")});
+    if (!import.waitForFinished(10000) || import.exitCode() != 0)
+        return {};
+    static const QRegularExpression colour(QStringLiteral("#[0-9A-Fa-f]{6}"));
+    return colour.match(QString::fromLatin1(import.readAllStandardOutput())).captured().toLower();
 }
 
 bool XDisplay::key(const QString &keys)

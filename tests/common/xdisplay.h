@@ -30,9 +30,15 @@ public:
     static QString clientSettingsPath(const QString &home);
 
     void click(int x, int y);
+    // The left button pressed at a place, and let go where the pointer is then: a finger held between them.
+    void press(int x, int y);
+    void release();
     void moveTo(int x, int y);
     // Wheel notches at the pointer, away from the user when positive.
     void wheel(int notches);
+    // The colour shown at a place of the screen, "#rrggbb" (ImageMagick's import reads it); empty when it
+    // cannot be read.
+    QString colourAt(int x, int y) const;
     // A key with its modifiers, in Xlib's key names joined by "+": "ctrl+2", "F5", "Down", "Return".
     bool key(const QString &keys);
 

@@ -142,8 +142,9 @@ private Q_SLOTS:
         const QList<Entry> english = entriesOf(QDir(sourceDir()).filePath(QStringLiteral("CVZivod.ts")));
         const QList<Entry> entries = entriesOf(QDir(sourceDir()).filePath(name + QStringLiteral(".ts")));
         // The design's 128, the visible failures and the About text, then the key map (KeyMap) and the status
-        // bar's icon name (StatusAccessible), then the price alerts' screens, dialog, tray and notification.
-        const int expected = 128 + 7 + 13 + 40;
+        // bar's icon name (StatusAccessible), the price alerts' screens, dialog, tray and notification, then the
+        // login's refusal of credentials beyond Latin-1.
+        const int expected = 128 + 7 + 13 + 40 + 1;
         QCOMPARE(english.size(), expected);
         QCOMPARE(QSet<Entry>(entries.cbegin(), entries.cend()).size(), expected);
         QCOMPARE(QSet<Entry>(entries.cbegin(), entries.cend()),

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void tapGivesOneClickPair_data();
     void tapGivesOneClickPair();
     void holdGivesHoldAndNoClick();
+    void holdLetsGoWhenTheLiftGoesElsewhere();
     void releaseSpeedCoastsAndStops();
     void pressDuringAutoScrollStopsWithoutClick();
     void offsetsClamp();
@@ -159,6 +160,25 @@ void TestFlickableListWidget::holdGivesHoldAndNoClick()
     // The next tap is an ordinary click again.
     QTest::mouseClick(m_list, Qt::LeftButton, {}, QPoint(40, 20));
     QTRY_COMPARE(clicked.count(), 1);
+    QCOMPARE(held.count(), 1);
+}
+
+void TestFlickableListWidget::holdLetsGoWhenTheLiftGoesElsewhere()
+{
+    m_list->setHoldEnabled(true);
+    QSignalSpy held(m_list, &FlickableListWidget::holdedClick);
+    QSignalSpy clicked(m_list, qOverload<uint>(&FlickableListWidget::simpleClicked));
+
+    QTest::mousePress(m_list, Qt::LeftButton, {}, QPoint(40, 160));
+    QVERIFY(held.wait(3000));
+    // The row menu's popup took the lift: the list is as before the press.
+    QCOMPARE(m_list->highlightedRow(), -1);
+    QCOMPARE(m_list->state(), Flickable::Steady);
+    QVERIFY(!m_list->isTouched());
+
+    QTest::mouseClick(m_list, Qt::LeftButton, {}, QPoint(40, 20));
+    QTRY_COMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().at(0).toUInt(), 0u);
     QCOMPARE(held.count(), 1);
 }
 

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void level3Placement();
     void missingField_data();
     void missingField();
+    void latin1Credentials_data();
+    void latin1Credentials();
     void footerGivesWayToLongStatus();
     void loginAndLogout_data();
     void loginAndLogout();
@@ -39,6 +41,9 @@ private Q_SLOTS:
     void refusedLogin();
     void level3Challenge_data();
     void level3Challenge();
+    void level3CancelLeavesTheScreenIdle_data();
+    void level3CancelLeavesTheScreenIdle();
+    void level3ThreeWrongCodesEndInTheBanksMessage();
     void logoutWithRestoredKey();
     void level3DialogFitsBothOrientations();
 
@@ -115,6 +120,8 @@ void TestLoginWidget::missingField_data()
                                  << "";
     QTest::newRow("no user") << ""
                              << "demo";
+    QTest::newRow("user of spaces") << "   "
+                                    << "demo";
 }
 
 void TestLoginWidget::missingField()
@@ -242,6 +249,43 @@ void TestLoginWidget::refusedLogin()
     QCOMPARE(tabLabel(), QStringLiteral("Login"));
 }
 
+void TestLoginWidget::latin1Credentials_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("umlaut in the password") << "umlaut" << QStringLiteral("p\u00e4sswort") << true;
+    QTest::newRow("euro sign in the password") << "umlaut" << QStringLiteral("p\u00e4ss\u20acort") << false;
+    QTest::newRow("euro sign in the user name")
+        << QStringLiteral("umlaut\u20ac") << QStringLiteral("p\u00e4sswort") << false;
+}
+
+void TestLoginWidget::latin1Credentials()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(bool, accepted);
+    LoginWidget *screen = showLoginTab();
+    QVERIFY(screen);
+    screen->userEdit()->setText(user);
+    screen->passwordEdit()->setText(password);
+    QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+    if (accepted) {
+        QTRY_VERIFY_WITH_TIMEOUT(ScreensClient::current<LogoutWidget>(), 20000);
+        QVERIFY(CredentialHolder::instance()->hasKey());
+        return;
+    }
+    // Refused before anything is sent: a character beyond Latin-1 would arrive changed.
+    QCOMPARE(
+        screen->statusLabel()->text(),
+        QStringLiteral("The login or password holds a character that cannot be sent to the bank (such as "
+                       "\u20ac). Only Western European letters, digits and signs can be sent."));
+    QVERIFY(screen->loginButton()->isEnabled());
+    QTest::qWait(300); // nothing arrives later either
+    QCOMPARE(ScreensClient::currentScreen(), screen);
+    QVERIFY(!CredentialHolder::instance()->hasKey());
+}
+
 void TestLoginWidget::level3Challenge_data()
 {
     QTest::addColumn<QString>("path");
@@ -304,6 +348,60 @@ void TestLoginWidget::level3Challenge()
 
     QTest::mouseClick(ScreensClient::current<LogoutWidget>()->logoutButton(), Qt::LeftButton);
     QVERIFY(ScreensClient::current<LoginWidget>());
+}
+
+void TestLoginWidget::level3CancelLeavesTheScreenIdle_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TestLoginWidget::level3CancelLeavesTheScreenIdle()
+{
+    QFETCH(bool, escape);
+    const DemoServer::User user = DemoServer::user(QStringLiteral("level3-html"));
+    LoginWidget *screen = showLoginTab();
+    QVERIFY(screen);
+    typeCredentials(screen, user.name, user.password);
+    QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(screen->level3Dialog() && screen->level3Dialog()->isVisible(), 20000);
+    Level3Dialog *dialog = screen->level3Dialog();
+    if (escape)
+        QTest::keyClick(dialog->codeEdit(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(screen->statusLabel()->text(), QString());
+    QVERIFY(screen->loginButton()->isEnabled());
+    QVERIFY(!CredentialHolder::instance()->hasKey());
+}
+
+void TestLoginWidget::level3ThreeWrongCodesEndInTheBanksMessage()
+{
+    const DemoServer::User user = DemoServer::user(QStringLiteral("level3-html"));
+    LoginWidget *screen = showLoginTab();
+    QVERIFY(screen);
+    typeCredentials(screen, user.name, user.password);
+    // Each wrong code ends the attempt; the bank counts them over the new logins.
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->level3Dialog() && screen->level3Dialog()->isVisible(), 20000);
+        Level3Dialog *dialog = screen->level3Dialog();
+        const QString right = m_server->level3Code(user.name, dialog->location());
+        QVERIFY(!right.isEmpty());
+        QTest::keyClicks(dialog->codeEdit(), right == QLatin1String("999") ? "998" : "999");
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->loginButton()->isEnabled() &&
+                                     screen->statusLabel()->text() != QLatin1String("Loading..."),
+                                 20000);
+        const QString shown = screen->statusLabel()->text();
+        if (attempt < 3)
+            QCOMPARE(shown, QStringLiteral("Your Level-3 code is not correct."));
+        else
+            QVERIFY2(shown.contains(QLatin1String("Three wrong codes in a row.")), qPrintable(shown));
+    }
+    QVERIFY(!CredentialHolder::instance()->hasKey());
 }
 
 void TestLoginWidget::logoutWithRestoredKey()

@@ -17,7 +17,24 @@
 #include "viewdispatcher.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+
+namespace {
+
+// Critical lines of the refresh thread's answer slot, which only its own requests may reach.
+QStringList refreshThreadLines;
+QtMessageHandler previousHandler = nullptr;
+
+void recordRefreshThreadLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg && message.contains(QLatin1String("RefreshThread::refreshRequestFinished")))
+        refreshThreadLines << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
 
 // The movers screen against the demo bank: the market popup, the forced refresh and the history.
 class TestMoversWidget : public QObject
@@ -29,6 +46,7 @@ private Q_SLOTS:
     void loadsTheStoredMarketWithoutRefreshButton();
     void marketChoiceStoresAndRequests();
     void menuRefreshRequestsAgain();
+    void manualRequestsLeaveTheRefreshThreadAlone();
     void rowMenuOffersNewsAndTrade();
     void historyKeepsTheMarket();
 
@@ -100,6 +118,26 @@ void TestMoversWidget::menuRefreshRequestsAgain()
     movers->listWidget()->updateList();
     QVERIFY(ScreensFixture::tapMenu(movers->menuDialog()->menuList(), MenuListWidget::Refresh));
     QTRY_VERIFY_WITH_TIMEOUT(movers->listWidget()->rowCount() > 0, 10000);
+}
+
+void TestMoversWidget::manualRequestsLeaveTheRefreshThreadAlone()
+{
+    refreshThreadLines.clear();
+    previousHandler = qInstallMessageHandler(recordRefreshThreadLines);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
+    MoversWidget *movers = screen();
+    QuoteList *list = DataProvider::instance()->getQuoteList(7);
+
+    list->clear();
+    QTest::mouseClick(movers->selectMarketButton(), Qt::LeftButton);
+    QVERIFY(ScreensFixture::tap(movers->popupList(), 2));
+    QTRY_VERIFY_WITH_TIMEOUT(list->size() > 0, 10000);
+    list->clear();
+    QVERIFY(ScreensFixture::tapMenu(movers->menuDialog()->menuList(), MenuListWidget::Refresh));
+    QTRY_VERIFY_WITH_TIMEOUT(list->size() > 0, 10000);
+    // The requests are deleted after their end; by then any slot they reached has run.
+    QTest::qWait(100);
+    QCOMPARE(refreshThreadLines, QStringList());
 }
 
 void TestMoversWidget::rowMenuOffersNewsAndTrade()

@@ -322,6 +322,9 @@ void TestQuoteDetailsWidget::addFromIndicesIsOfferedOnce()
     QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), before + 1);
     QVERIFY(Settings::instance()->getLocalListQuoteKeys().contains(details->quote().key()));
     QCOMPARE(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::AddThis), -1);
+    // The status bar still names the instrument's exchange, not the tab's market.
+    QVERIFY(!details->quote().exchange().isEmpty());
+    QCOMPARE(m_fixture.dispatcher()->mainWidget()->statusWidget()->marketText(), details->quote().exchange());
 }
 
 void TestQuoteDetailsWidget::addOnAPersonalPageOnlyAsksTheBank()

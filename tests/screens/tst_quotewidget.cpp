@@ -1,7 +1,9 @@
 #include "centralwidget.h"
 #include "confirmdialog.h"
+#include "credentialholder.h"
 #include "dataprovider.h"
 #include "demoserver.h"
+#include "endpointcatalogue.h"
 #include "guicontroller.h"
 #include "holdmenudialog.h"
 #include "mainwidget.h"
@@ -14,14 +16,19 @@
 #include "quotelistwidget.h"
 #include "quotewidget.h"
 #include "screensfixture.h"
+#include "serverfetch.h"
 #include "settings.h"
 #include "statuswidget.h"
 #include "viewdispatcher.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTime>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -65,6 +72,9 @@ private Q_SLOTS:
     void sortingMarksTheEntryAndHidesMoves();
     void clearListEmptiesTheLocalList();
     void restoreSmiRefillsTheList();
+    void removeTakesTheInstrumentItNamed_data();
+    void removeTakesTheInstrumentItNamed();
+    void sortSurvivesTheMenuBeingRebuilt();
 
 private:
     QuoteWidget *restartScreen();
@@ -285,6 +295,113 @@ void TestQuoteWidget::restoreSmiRefillsTheList()
     QTRY_COMPARE(quotes->listWidget()->rowCount(), DataProvider::instance()->getQuoteList(2)->size());
     QVERIFY(!Settings::instance()->getSendSmiRequest());
     QCOMPARE(Settings::instance()->getLocalListQuoteKeys(), shownKeys());
+}
+
+void TestQuoteWidget::removeTakesTheInstrumentItNamed_data()
+{
+    QTest::addColumn<bool>("personalPage");
+    QTest::newRow("local list") << false;
+    QTest::newRow("personal page") << true;
+}
+
+void TestQuoteWidget::removeTakesTheInstrumentItNamed()
+{
+    QFETCH(bool, personalPage);
+    const QString folder = QStringLiteral("Shares");
+    const QString page = QStringLiteral("Swiss");
+    const QString accessKey = personalPage ? m_server->fetchAccessKey() : QString();
+    ServerFetch bank(m_server->caCertificates());
+    const auto bankPage = [&] {
+        const QUrl url(EndpointCatalogue::instance()->watchListUrl(folder, page, false));
+        return bank.get(url, "big5=" + accessKey.toLatin1()).body;
+    };
+    if (personalPage) {
+        QVERIFY(!accessKey.isEmpty());
+        CredentialHolder::instance()->setBig5(accessKey);
+        CredentialHolder::instance()->setStatus(CredentialHolder::KeyFromKeyEndpoint);
+        Settings::instance()->setPage(folder, page);
+    }
+    const QStringList localKeys = Settings::instance()->getLocalListQuoteKeys();
+    const auto restore = qScopeGuard([this, localKeys] {
+        m_server->clearFaults();
+        Settings::instance()->setPage(QLatin1String(Settings::LocalPageFolder), QString());
+        CredentialHolder::instance()->setBig5(QString());
+        CredentialHolder::instance()->setStatus(CredentialHolder::NoKey);
+        Settings::instance()->setLocalListQuoteKeys(localKeys);
+        restartScreen();
+    });
+
+    QuoteWidget *quotes = restartScreen();
+    QVERIFY(quotes);
+    const QStringList before = shownKeys();
+    QVERIFY(before.size() >= 3);
+    Quote held;
+    QVERIFY(DataProvider::instance()->getQuoteList(2)->copyDataTo(1, held));
+    QCOMPARE(held.key(), before.at(1));
+
+    // The first instrument leaves the list at its source (another device); the next answer, delayed, moves
+    // every row up while the question about the second row is open.
+    if (personalPage) {
+        NetworkController::instance()->sendEditPersonalPageRequest(true, folder, page, before.first());
+        QTRY_VERIFY_WITH_TIMEOUT(!bankPage().contains(before.first().toLatin1()), 10000);
+    } else {
+        Settings::instance()->setLocalListQuoteKeys(before.mid(1));
+    }
+    QVERIFY(m_server->setFault({.delayMs = 2500, .match = QStringLiteral("Quote.action"), .times = 1}));
+    QTest::mouseClick(quotes->refreshButton(), Qt::LeftButton);
+    QuoteListWidget *list = quotes->listWidget();
+    QVERIFY(ScreensFixture::hold(list, 1));
+
+    QString asked;
+    QPointer<QPushButton> refreshButton = quotes->refreshButton();
+    auto *okWhenAnswered = new QTimer(this);
+    okWhenAnswered->setInterval(20);
+    connect(okWhenAnswered, &QTimer::timeout, okWhenAnswered, [&asked, okWhenAnswered, refreshButton] {
+        auto *dialog = qobject_cast<ConfirmDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !refreshButton || !refreshButton->isEnabled())
+            return;
+        okWhenAnswered->stop();
+        okWhenAnswered->deleteLater();
+        asked = dialog->text();
+        dialog->accept();
+    });
+    okWhenAnswered->start();
+    QVERIFY(ScreensFixture::tapMenu(list->holdMenu()->menuList(), QuoteHoldMenuListWidget::Delete));
+    QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 15000);
+    QVERIFY2(asked.contains(held.name()), qPrintable(asked));
+
+    const QStringList expected = before.mid(2);
+    QCOMPARE(shownKeys(), expected);
+    if (personalPage) {
+        QTRY_VERIFY_WITH_TIMEOUT(!bankPage().contains(held.key().toLatin1()), 10000);
+        QVERIFY(bankPage().contains(before.at(2).toLatin1()));
+        for (const QString &key : before.mid(0, 2))
+            NetworkController::instance()->sendEditPersonalPageRequest(false, folder, page, key);
+        QTRY_VERIFY_WITH_TIMEOUT(bankPage().contains(held.key().toLatin1()), 10000);
+    } else {
+        QCOMPARE(Settings::instance()->getLocalListQuoteKeys(), expected);
+    }
+}
+
+void TestQuoteWidget::sortSurvivesTheMenuBeingRebuilt()
+{
+    QuoteWidget *quotes = restartScreen();
+    QVERIFY(quotes);
+    // A page chosen while the menu stood: the screen rebuilds the menu when the sort updates it.
+    Settings::instance()->setPage(QStringLiteral("Shares"), QStringLiteral("Swiss"));
+    const auto restore = qScopeGuard([] {
+        Settings::instance()->setPage(QLatin1String(Settings::LocalPageFolder), QString());
+        Settings::instance()->setSortAttribute(1, 0);
+    });
+    auto *menu = quotes->menuDialog()->menuList();
+    QTest::mouseClick(quotes->menuButton(), Qt::LeftButton);
+    QVERIFY(ScreensFixture::tapMenu(menu, MenuListWidget::SortName));
+    QCOMPARE(Settings::instance()->getSortAttribute(1), 2);
+    QVERIFY(ScreensFixture::menuRow(menu, MenuListWidget::SortName) >= 0);
+    for (int i = 0; i < menu->menuList()->size(); ++i) {
+        const Menu *entry = menu->menuList()->data(i);
+        QCOMPARE(entry->marked(), entry->action() == MenuListWidget::SortName);
+    }
 }
 
 QTEST_MAIN(TestQuoteWidget)

@@ -3,6 +3,7 @@
 #include "demoserver.h"
 #include "flickablelistwidget.h"
 #include "guicontroller.h"
+#include "httprequest.h"
 #include "networkcontroller.h"
 #include "quote.h"
 #include "quotedetailswidget.h"
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void serverPageWithoutKeyAddsLocally();
     void textTapOpensDetailsAndBackRestores();
     void singleHitOpensDetails();
+    void singleHitWaitsForItsOwnAnswer();
 
 private:
     SearchWidget *search(const QString &text);
@@ -166,6 +168,24 @@ void TestSearchWidget::singleHitOpensDetails()
     QCOMPARE(details->listId(), 10u);
     QCOMPARE(details->index(), 0u);
     QCOMPARE(details->quote().key(), target.key());
+}
+
+void TestSearchWidget::singleHitWaitsForItsOwnAnswer()
+{
+    Quote target;
+    QVERIFY(DataProvider::instance()->getQuoteList(2)->copyDataTo(1, target));
+    QVERIFY(m_server->setFault({.delayMs = 1500, .match = QStringLiteral("listType=Search"), .times = 1}));
+    SearchWidget *screen = search(target.isin());
+    QVERIFY(screen);
+    // Another list's answer lands on the search screen first.
+    QSignalSpy other(NetworkController::instance()->sendIndicesRequest(false), &HTTPRequest::finished);
+    QVERIFY(other.wait(10000));
+    QCOMPARE(m_fixture.current<SearchWidget>(), screen);
+    QVERIFY(screen->listWidget()->isLoading());
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_fixture.current<QuoteDetailsWidget>(), 10000);
+    QCOMPARE(m_fixture.current<QuoteDetailsWidget>()->quote().key(), target.key());
+    m_server->clearFaults();
 }
 
 QTEST_MAIN(TestSearchWidget)

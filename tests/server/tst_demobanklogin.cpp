@@ -207,11 +207,21 @@ private Q_SLOTS:
         QVERIFY(keyWorks(done.body));
     }
 
+    void level3GivesUpAfterThreeWrongCodes_data()
+    {
+        QTest::addColumn<bool>("newLogins");
+        QTest::newRow("one challenge after another") << false;
+        // A client that gives up after a wrong code and logs in again reaches the end as well.
+        QTest::newRow("a new login each time") << true;
+    }
     void level3GivesUpAfterThreeWrongCodes()
     {
+        QFETCH(bool, newLogins);
         const DemoServer::User user = DemoServer::user(QStringLiteral("level3-table"));
         QByteArray body = loginAt(keyEndpoint(), user).body;
         for (int i = 0; i < 3; ++i) {
+            if (newLogins && i > 0)
+                body = loginAt(keyEndpoint(), user).body;
             const Challenge c = readChallenge(body);
             QVERIFY(!c.rqu.isEmpty());
             const QString right = m_server.level3Code(user.name, c.code);
