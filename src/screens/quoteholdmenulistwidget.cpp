@@ -64,7 +64,7 @@ void QuoteHoldMenuListWidget::removeHeldRow()
     // The row menu is a popup: take it away before the question opens.
     if (parentWidget())
         parentWidget()->hide();
-    if (!screen() || !screen()->confirm(question.arg(quote.name())))
+    if (!screen() || !screen()->confirmDestructive(question.arg(quote.name())))
         return;
     if (WatchList::removeRow(heldIndex()))
         GUIController::instance()->updateWidget(QUOTE_WIDGET);

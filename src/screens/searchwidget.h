@@ -32,6 +32,9 @@ public Q_SLOTS:
     void handleRefreshButton();
 
 private:
+    // Says how many instruments a search found.
+    void tellHits();
+
     QLineEdit *m_edit = nullptr;
     QPushButton *m_searchButton = nullptr;
     QPushButton *m_menuButton = nullptr;

@@ -3,6 +3,7 @@
 #include "xdisplay.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,9 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void tabSwitchesAndRefreshesKeepTheClientAlive();
+    void questionOpensOnItsSafeAnswer();
+    void formsTakeEnter();
+    void detailsAreReadAndBackKeepsTheRow();
 
 private:
     QString stored(const QString &key) const;
@@ -28,6 +32,10 @@ private:
     bool type(const QStringList &keys, int pauseMs = 40);
     bool showTab(int position, const QString &lastTab = QString());
     QString clientEnd() const;
+    // The last events the listener heard, for a failure's message.
+    QString lastEvents();
+    // Waits for an event as AtSpiSession::waitForEvent does; what was heard instead is logged.
+    bool hear(const std::function<bool(const QStringList &fields)> &test, int timeoutMs = 10000);
     // Waits for the focus to arrive at an object of that role and name (any name when empty); window: the
     // role of the dialog, menu or frame it must be in, when not empty.
     bool waitForFocus(const QString &role, const QString &name = QString(), const QString &window = QString(),
@@ -72,8 +80,7 @@ void TestScreenReaderSession::initTestCase()
     QVERIFY(m_client.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(stored(QStringLiteral("GUI/lastTab")), QStringLiteral("1"), 20000);
     // The window is heard of once the listener knows it.
-    QVERIFY2(m_bus->waitForEvent([](const QStringList &) { return true; }, 20000),
-             "the listener heard nothing");
+    QVERIFY2(hear([](const QStringList &) { return true; }, 20000), "the listener heard nothing");
     // Without a window manager the keys go to the window under the pointer.
     m_display->moveTo(400, 240);
     // The window may still be on its way to the screen: the key is given again until the tab changes.
@@ -111,6 +118,21 @@ QString TestScreenReaderSession::clientEnd() const
         .arg(m_client.exitCode());
 }
 
+QString TestScreenReaderSession::lastEvents()
+{
+    const QStringList events = m_bus->events();
+    return QStringLiteral("heard last:\n") +
+           events.mid(qMax(0, int(events.size()) - 25)).join(QLatin1Char('\n'));
+}
+
+bool TestScreenReaderSession::hear(const std::function<bool(const QStringList &)> &test, int timeoutMs)
+{
+    const bool heard = m_bus->waitForEvent(test, timeoutMs);
+    if (!heard)
+        qWarning().noquote() << lastEvents();
+    return heard;
+}
+
 bool TestScreenReaderSession::type(const QStringList &keys, int pauseMs)
 {
     for (const QString &key : keys) {
@@ -133,7 +155,7 @@ bool TestScreenReaderSession::waitForFocus(const QString &role, const QString &n
                                            const QString &windowName, int timeoutMs)
 {
     // Qt tells a focus twice, as the state "focused" and as a focus event; Orca takes either.
-    return m_bus->waitForEvent(
+    return hear(
         [&](const QStringList &event) {
             const bool focus = event.value(0) == QLatin1String("focus:") ||
                                (event.value(0) == QLatin1String("object:state-changed:focused") &&
@@ -190,6 +212,122 @@ void TestScreenReaderSession::tabSwitchesAndRefreshesKeepTheClientAlive()
         QVERIFY2(type(round, 25), qPrintable(QStringLiteral("round %1: %2").arg(i).arg(clientEnd())));
     // The keys were taken, not lost on the way.
     QVERIFY2(showTab(2), qPrintable(clientEnd()));
+}
+
+void TestScreenReaderSession::questionOpensOnItsSafeAnswer()
+{
+    QVERIFY2(showTab(1), qPrintable(clientEnd()));
+    int rows = 0;
+    QVERIFY(QTest::qWaitFor([&] { return (rows = rowCount(QStringLiteral("Quotes"))) > 0; }, 20000));
+
+    // The menu says its first entry as it opens.
+    m_bus->clearEvents();
+    QVERIFY(type({QStringLiteral("F10")}, 300));
+    QVERIFY2(
+        waitForFocus(QStringLiteral("menu item"), QStringLiteral("Add stock"), QStringLiteral("popup menu")),
+        "the menu's entry was not told when it opened");
+    // Down to "Remove all": the question is heard as a warning named by its question, on its Cancel.
+    QVERIFY(type({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                  QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")},
+                 150));
+    QVERIFY2(waitForFocus(QStringLiteral("push button"), QStringLiteral("Cancel"), QStringLiteral("alert"),
+                          QStringLiteral("Do you really want to delete your Quotes list?")),
+             "the question did not open on Cancel");
+    // Enter answers Cancel: the list stays, and the focus goes back to it.
+    m_bus->clearEvents();
+    QVERIFY(type({QStringLiteral("Return")}, 300));
+    QVERIFY2(waitForFocus(QStringLiteral("list"), QStringLiteral("Quotes")), "the focus did not come back");
+    QCOMPARE(rowCount(QStringLiteral("Quotes")), rows);
+    QVERIFY(m_client.state() == QProcess::Running);
+}
+
+void TestScreenReaderSession::formsTakeEnter()
+{
+    // The login screen, reached by keyboard, opens in its first field; Enter goes on to the password and
+    // then logs in.
+    m_bus->clearEvents();
+    QVERIFY(type({QStringLiteral("ctrl+8")}, 300));
+    QVERIFY2(waitForFocus(QStringLiteral("text"), QStringLiteral("Username")), "the user field has no focus");
+    QVERIFY(type({QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("m"), QStringLiteral("o"),
+                  QStringLiteral("Return")}));
+    QVERIFY2(waitForFocus(QStringLiteral("password text")), "Enter did not go on to the password");
+    QVERIFY(type({QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("m"), QStringLiteral("o"),
+                  QStringLiteral("Return")}));
+    // Logged in, the logout screen opens on its Logout button, which tells what a logout means; Enter presses
+    // it, and the login screen is back.
+    QVERIFY2(
+        hear(
+            [](const QStringList &event) {
+                return event.value(0) == QLatin1String("focus:") &&
+                       event.value(3) == QLatin1String("Logout") &&
+                       event.value(6).contains(QLatin1String("15 minutes delayed"));
+            },
+            20000),
+        qPrintable(QStringLiteral("Enter in the password did not log in, or the new state was not told; ") +
+                   lastEvents()));
+    m_bus->clearEvents();
+    QVERIFY(type({QStringLiteral("Return")}, 300));
+    QVERIFY2(waitForFocus(QStringLiteral("text"), QStringLiteral("Username")),
+             "Enter on the focused Logout button did nothing");
+
+    // Search opens in its field, and Tab goes on to the button beside it.
+    m_bus->clearEvents();
+    QVERIFY(type({QStringLiteral("ctrl+6")}, 300));
+    QVERIFY2(waitForFocus(QStringLiteral("text"), QStringLiteral("Search")), "the search field has no focus");
+    QVERIFY(type({QStringLiteral("a"), QStringLiteral("Tab")}, 300));
+    QVERIFY2(waitForFocus(QStringLiteral("push button"), QStringLiteral("Search")),
+             "Tab did not go from the field to its button");
+    // Enter on the button searches; the keyboard waits on the result list, whose name then tells the number
+    // of hits (a screen reader reads a name that changes where the focus is).
+    m_bus->clearEvents();
+    QVERIFY(type({QStringLiteral("Return")}, 300));
+    QVERIFY2(waitForFocus(QStringLiteral("list")), "the keyboard did not go to the results");
+    const QRegularExpression hits(QStringLiteral("^Search, \\d+ hits$"));
+    QVERIFY2(hear(
+                 [&](const QStringList &event) {
+                     return (event.value(0) == QLatin1String("focus:") ||
+                             event.value(0) == QLatin1String("object:property-change:accessible-name")) &&
+                            event.value(2) == QLatin1String("list") && hits.match(event.value(3)).hasMatch();
+                 },
+                 20000),
+             "the search's hits were not told");
+}
+
+void TestScreenReaderSession::detailsAreReadAndBackKeepsTheRow()
+{
+    QVERIFY2(showTab(5), qPrintable(clientEnd()));
+    QStringList currencies;
+    QVERIFY(
+        QTest::qWaitFor([&] { return (currencies = rows(QStringLiteral("Currencies"))).size() > 4; }, 20000));
+    // The third row's details.
+    QVERIFY(type(
+        {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")},
+        200));
+    const auto startsWith = [](const QString &start) {
+        return [start](const QString &name) { return name.startsWith(start); };
+    };
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] { return treeHas(QStringLiteral("list"), startsWith(QStringLiteral("Details"))); }, 10000),
+        "the details table has no name");
+    // The painted change box, the trade link and blanks are read.
+    QVERIFY(treeHas(QStringLiteral("label"), startsWith(QStringLiteral("Change, "))));
+    QVERIFY(treeHas(QStringLiteral("push button"), startsWith(QStringLiteral("Trade it online"))));
+    QVERIFY2(treeHas(QStringLiteral("list item"), startsWith(QStringLiteral("Bid Size none, Ask Size none"))),
+             "a blank is read as nothing");
+
+    // Back: the keyboard carries on below the row it opened.
+    m_bus->clearEvents();
+    QVERIFY(type({QStringLiteral("Escape")}, 500));
+    QVERIFY(type({QStringLiteral("Down")}, 300));
+    // Prices may have moved meanwhile: the row goes by its pair.
+    const QString fourth = currencies.value(3).section(QLatin1Char(','), 0, 0);
+    QVERIFY2(hear([&](const QStringList &event) {
+                 return event.value(0) == QLatin1String("focus:") &&
+                        event.value(2) == QLatin1String("list item") &&
+                        event.value(3).section(QLatin1Char(','), 0, 0) == fourth;
+             }),
+             "the current row was lost");
 }
 
 QTEST_GUILESS_MAIN(TestScreenReaderSession)

@@ -29,8 +29,20 @@ AtSpiSession::AtSpiSession(const QString &display) : m_display(display)
         m_error = QStringLiteral("dbus-daemon, dbus-send or at-spi2-core's bus launcher is not installed");
         return;
     }
-    // A session bus of its own, so that no other test's client or listener meets this one.
-    m_bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
+    // A session bus of its own, so that no other test's client or listener meets this one. It starts no
+    // services on demand: a keyring started so would wait for a password nobody types, so a client's key
+    // stays in memory.
+    if (!m_config.open()) {
+        m_error = QStringLiteral("no room for the bus configuration");
+        return;
+    }
+    m_config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                   " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                   "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>\n"
+                   "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                   "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+    m_config.flush();
+    m_bus.start(daemon, {QStringLiteral("--config-file=") + m_config.fileName(), QStringLiteral("--nofork"),
                          QStringLiteral("--print-address=1")});
     if (!m_bus.waitForStarted() || !m_bus.waitForReadyRead(10000)) {
         m_error = QStringLiteral("the private D-Bus session did not start");

@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <functional>
 
@@ -41,6 +42,7 @@ private:
     void readListener();
     static void stop(QProcess &process);
 
+    QTemporaryFile m_config;
     QProcess m_bus;
     QProcess m_launcher;
     QProcess m_listener;
