@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>KeyboardNavigator</name>
+    <message>
+        <source>discard_draft</source>
+        <translation>Throw away the text you wrote?</translation>
+    </message>
+</context>
+<context>
     <name>Level3Dialog</name>
     <message>
         <source>cancel</source>
@@ -167,6 +174,13 @@
     <message>
         <source>key_quit</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDetailsListWidget</name>
+    <message>
+        <source>details_table</source>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
@@ -412,6 +426,18 @@ Market data, news and charts for Calvento customers.</translation>
         <source>loading</source>
         <translation>Loading...</translation>
     </message>
+    <message>
+        <source>chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>portrait</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>landscape</translation>
+    </message>
 </context>
 <context>
     <name>QuoteDetailsListDelegate</name>
@@ -455,6 +481,10 @@ Market data, news and charts for Calvento customers.</translation>
         <source>volume</source>
         <translation>Volume</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>QuoteDetailsMenuListWidget</name>
@@ -488,6 +518,14 @@ Market data, news and charts for Calvento customers.</translation>
     <message>
         <source>no_network</source>
         <translation>No Network</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>trade_it_online</source>
+        <translation>Trade it online</translation>
     </message>
 </context>
 <context>
@@ -564,6 +602,10 @@ Market data, news and charts for Calvento customers.</translation>
     <message>
         <source>search_it</source>
         <translation>Search</translation>
+    </message>
+    <message>
+        <source>search_hits</source>
+        <translation>%1 hits</translation>
     </message>
 </context>
 <context>
@@ -707,6 +749,13 @@ Market data, news and charts for Calvento customers.</translation>
     <message>
         <source>settings</source>
         <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>TabMenuWidget</name>
+    <message>
+        <source>tabs</source>
+        <translation>Tabs</translation>
     </message>
 </context>
 <context>

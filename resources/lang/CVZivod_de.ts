@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>KeyboardNavigator</name>
+    <message>
+        <source>discard_draft</source>
+        <translation>Den geschriebenen Text verwerfen?</translation>
+    </message>
+</context>
+<context>
     <name>Level3Dialog</name>
     <message>
         <source>cancel</source>
@@ -167,6 +174,13 @@
     <message>
         <source>key_quit</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDetailsListWidget</name>
+    <message>
+        <source>details_table</source>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
@@ -412,6 +426,18 @@ Kurse, Nachrichten und Charts für die Kundschaft von Calvento.</translation>
         <source>loading</source>
         <translation>Wird geladen...</translation>
     </message>
+    <message>
+        <source>chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>Querformat</translation>
+    </message>
 </context>
 <context>
     <name>QuoteDetailsListDelegate</name>
@@ -455,6 +481,10 @@ Kurse, Nachrichten und Charts für die Kundschaft von Calvento.</translation>
         <source>volume</source>
         <translation>Volumen</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>keine Angabe</translation>
+    </message>
 </context>
 <context>
     <name>QuoteDetailsMenuListWidget</name>
@@ -488,6 +518,14 @@ Kurse, Nachrichten und Charts für die Kundschaft von Calvento.</translation>
     <message>
         <source>no_network</source>
         <translation>Kein Netzwerk</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>Veränderung</translation>
+    </message>
+    <message>
+        <source>trade_it_online</source>
+        <translation>Online handeln</translation>
     </message>
 </context>
 <context>
@@ -564,6 +602,10 @@ Kurse, Nachrichten und Charts für die Kundschaft von Calvento.</translation>
     <message>
         <source>search_it</source>
         <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>search_hits</source>
+        <translation>%1 Treffer</translation>
     </message>
 </context>
 <context>
@@ -707,6 +749,13 @@ Kurse, Nachrichten und Charts für die Kundschaft von Calvento.</translation>
     <message>
         <source>settings</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>TabMenuWidget</name>
+    <message>
+        <source>tabs</source>
+        <translation>Register</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>KeyboardNavigator</name>
+    <message>
+        <source>discard_draft</source>
+        <translation>Abandonner le texte saisi ?</translation>
+    </message>
+</context>
+<context>
     <name>Level3Dialog</name>
     <message>
         <source>cancel</source>
@@ -167,6 +174,13 @@
     <message>
         <source>key_quit</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>QuoteDetailsListWidget</name>
+    <message>
+        <source>details_table</source>
+        <translation>Détails</translation>
     </message>
 </context>
 <context>
@@ -412,6 +426,18 @@ Cours, actualités et graphiques pour les clients de Calvento.</translation>
         <source>loading</source>
         <translation>Chargement...</translation>
     </message>
+    <message>
+        <source>chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>portrait</source>
+        <translation>portrait</translation>
+    </message>
+    <message>
+        <source>landscape</source>
+        <translation>paysage</translation>
+    </message>
 </context>
 <context>
     <name>QuoteDetailsListDelegate</name>
@@ -455,6 +481,10 @@ Cours, actualités et graphiques pour les clients de Calvento.</translation>
         <source>volume</source>
         <translation>Volume</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
 </context>
 <context>
     <name>QuoteDetailsMenuListWidget</name>
@@ -488,6 +518,14 @@ Cours, actualités et graphiques pour les clients de Calvento.</translation>
     <message>
         <source>no_network</source>
         <translation>Pas de réseau</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>trade_it_online</source>
+        <translation>Négocier en ligne</translation>
     </message>
 </context>
 <context>
@@ -564,6 +602,10 @@ Cours, actualités et graphiques pour les clients de Calvento.</translation>
     <message>
         <source>search_it</source>
         <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>search_hits</source>
+        <translation>%1 résultats</translation>
     </message>
 </context>
 <context>
@@ -707,6 +749,13 @@ Cours, actualités et graphiques pour les clients de Calvento.</translation>
     <message>
         <source>settings</source>
         <translation>Réglages</translation>
+    </message>
+</context>
+<context>
+    <name>TabMenuWidget</name>
+    <message>
+        <source>tabs</source>
+        <translation>Onglets</translation>
     </message>
 </context>
 <context>

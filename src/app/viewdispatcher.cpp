@@ -2,7 +2,9 @@
 
 #include "centralwidget.h"
 #include "cvwidget.h"
+#include "flickablelistwidget.h"
 #include "istatefulwidget.h"
+#include "keyboardnavigator.h"
 #include "mainwidget.h"
 #include "newscontentstate.h"
 #include "newsliststate.h"
@@ -97,7 +99,19 @@ void ViewDispatcher::goBack()
         return;
     }
     const HistoryEntry entry = it->takeLast();
+    // Back from an instrument's details, the keyboard carries on from that instrument's row.
+    int row = -1;
+    if (auto *details = qobject_cast<QuoteDetailsWidget *>(m_currentWidget.data());
+        details && m_currentWidgetType == QUOTE_DETAILS_WIDGET)
+        row = int(static_cast<QuoteIndexState *>(details->getState())->index());
     showWidget(entry.id, entry.state.get());
+    auto *list = row >= 0 && m_currentWidget
+                     ? m_currentWidget->findChild<FlickableListWidget *>(QStringLiteral("ListWidget"))
+                     : nullptr;
+    if (list && KeyboardNavigator::isKeyboardInUse() && row < list->rowCount()) {
+        list->setKeyboardFocusShown(true);
+        list->setCurrentRow(row);
+    }
 }
 
 void ViewDispatcher::saveCurrentWidget()

@@ -35,9 +35,21 @@ void CentralWidget::hideMenu()
 
 bool CentralWidget::confirm(const QString &text)
 {
-    m_confirmDialog->setText(text);
-    m_confirmDialog->placeOn(this);
-    return m_confirmDialog->exec() == QDialog::Accepted;
+    return ask(m_confirmDialog, text);
+}
+
+bool CentralWidget::confirmDestructive(const QString &text)
+{
+    if (!m_warningDialog)
+        m_warningDialog = new ConfirmDialog(this, true);
+    return ask(m_warningDialog, text);
+}
+
+bool CentralWidget::ask(ConfirmDialog *dialog, const QString &text)
+{
+    dialog->setText(text);
+    dialog->placeOn(this);
+    return dialog->exec() == QDialog::Accepted;
 }
 
 int CentralWidget::getWidth() const
@@ -125,7 +137,9 @@ void CentralWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_menuDialog->isVisible())
         m_menuDialog->place();
-    if (m_confirmDialog->isVisible())
-        m_confirmDialog->placeOn(this);
+    for (ConfirmDialog *dialog : {m_confirmDialog, m_warningDialog}) {
+        if (dialog && dialog->isVisible())
+            dialog->placeOn(this);
+    }
     layoutButtons();
 }

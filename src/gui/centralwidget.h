@@ -21,6 +21,8 @@ public:
     virtual void hideMenu();
     // Runs the confirmation dialog with this text; true only when the user pressed Ok.
     virtual bool confirm(const QString &text);
+    // The same for a question whose Ok throws data away: Cancel is the answer Enter gives.
+    bool confirmDestructive(const QString &text);
     virtual int getWidth() const;
     virtual int getHeight() const;
     virtual void refresh();
@@ -33,6 +35,8 @@ public:
 
     MenuDialog *menuDialog() const { return m_menuDialog; }
     ConfirmDialog *confirmDialog() const { return m_confirmDialog; }
+    // The dialog of the questions whose Ok throws data away; null until the first one.
+    ConfirmDialog *warningDialog() const { return m_warningDialog; }
     QPushButton *leftButton() const { return m_leftButton; }
     QPushButton *rightButton() const { return m_rightButton; }
 
@@ -48,7 +52,10 @@ protected:
 
 private:
     MenuDialog *m_menuDialog = nullptr;
+    bool ask(ConfirmDialog *dialog, const QString &text);
+
     ConfirmDialog *m_confirmDialog = nullptr;
+    ConfirmDialog *m_warningDialog = nullptr;
     bool m_hasButtons = false;
     QPushButton *m_leftButton = nullptr;
     QPushButton *m_rightButton = nullptr;

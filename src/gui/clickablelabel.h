@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A label that reports a tap (a release inside it) with clicked().
+// A label that reports a tap (a release inside it) with clicked(); when it takes the focus, Enter and Space
+// click it too, and a screen reader finds a button it can press.
 class ClickableLabel : public QLabel
 {
     Q_OBJECT
@@ -18,4 +19,6 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

@@ -1,9 +1,12 @@
 #include "confirmdialog.h"
 
+#include "accessiblefactory.h"
 #include "keyboardnavigator.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,8 +28,10 @@ const char *const DialogStyle =
 
 } // namespace
 
-ConfirmDialog::ConfirmDialog(QWidget *parent) : QDialog(parent, Qt::Popup | Qt::WindowStaysOnTopHint)
+ConfirmDialog::ConfirmDialog(QWidget *parent, bool destructive)
+    : QDialog(parent, Qt::Popup | Qt::WindowStaysOnTopHint), m_destructive(destructive)
 {
+    AccessibleFactory::install();
     setObjectName(QStringLiteral("ConfirmDialog"));
     resize(400, 300);
     setAutoFillBackground(true);
@@ -52,7 +57,7 @@ ConfirmDialog::ConfirmDialog(QWidget *parent) : QDialog(parent, Qt::Popup | Qt::
     horizontalLayout->addWidget(m_cancelButton);
     verticalLayout->addLayout(horizontalLayout);
 
-    // Enter answers Ok, Escape Cancel.
+    // Enter answers the focused button, else Ok; Escape Cancel.
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -69,6 +74,25 @@ void ConfirmDialog::setText(const QString &text)
 QString ConfirmDialog::text() const
 {
     return m_textEdit->toPlainText();
+}
+
+QPushButton *ConfirmDialog::safeButton() const
+{
+    return m_destructive && !m_cancelButton->isHidden() ? m_cancelButton : m_okButton;
+}
+
+int ConfirmDialog::exec()
+{
+    QPointer<QWidget> before = QApplication::focusWidget();
+    QPushButton *safe = safeButton();
+    m_okButton->setDefault(safe == m_okButton);
+    m_cancelButton->setDefault(safe == m_cancelButton);
+    // Whatever had the focus the last time, the question opens on its safe answer.
+    safe->setFocus(Qt::PopupFocusReason);
+    const int answer = QDialog::exec();
+    if (before && before->isVisible())
+        before->setFocus(Qt::PopupFocusReason);
+    return answer;
 }
 
 void ConfirmDialog::setOkText(const QString &text)

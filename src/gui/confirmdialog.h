@@ -12,7 +12,9 @@ class ConfirmDialog final : public QDialog
     Q_DISABLE_COPY_MOVE(ConfirmDialog)
 
 public:
-    explicit ConfirmDialog(QWidget *parent = nullptr);
+    // destructive: Ok throws data away; Cancel takes Enter and the first focus, and a screen reader hears a
+    // warning (set for good: screen readers take an object's role once).
+    explicit ConfirmDialog(QWidget *parent = nullptr, bool destructive = false);
     ~ConfirmDialog() override;
 
     void setText(const QString &text);
@@ -21,6 +23,11 @@ public:
     void setCancelText(const QString &text);
     QPushButton *okButton() const { return m_okButton; }
     QPushButton *cancelButton() const { return m_cancelButton; }
+    bool isDestructive() const { return m_destructive; }
+    // The button the dialog opens on, the one Enter answers.
+    QPushButton *safeButton() const;
+    // Opens on the safe button and gives the focus back to where it was.
+    int exec() override;
     // 75 % of the screen's width, centred on it.
     void placeOn(const QWidget *screen);
 
@@ -28,4 +35,5 @@ private:
     QPlainTextEdit *m_textEdit = nullptr;
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
+    bool m_destructive = false;
 };

@@ -46,9 +46,11 @@ QAccessibleInterface *FlickableListAccessible::child(int index) const
     if (index < 0 || index >= childCount())
         return nullptr;
     auto it = m_rows.constFind(index);
-    if (it == m_rows.constEnd())
-        it = m_rows.insert(
-            index, QAccessible::registerAccessibleInterface(new FlickableListItemAccessible(m_list, index)));
+    if (it == m_rows.constEnd()) {
+        auto *self = const_cast<FlickableListAccessible *>(this);
+        it = m_rows.insert(index, QAccessible::registerAccessibleInterface(new FlickableListItemAccessible(
+                                      m_list, index, QAccessible::uniqueId(self))));
+    }
     return QAccessible::accessibleInterface(it.value());
 }
 
@@ -92,28 +94,41 @@ void FlickableListAccessible::listChanged()
 {
     // New prices change the list in place: rows past its new end leave it, new rows join it and rows that
     // show something else now are renamed. (A reorder event would say the same in one, but Qt 6.4 sends it
-    // to AT-SPI in a form clients reject.)
+    // to AT-SPI in a form clients reject.) A screen reader asks back while it is told, so each event may
+    // end with this interface detached: nothing is told through it after that.
+    if (!m_list)
+        return;
     const int rows = childCount();
+    QList<QAccessible::Id> leaving;
     for (auto it = m_rows.begin(); it != m_rows.end();) {
         if (it.key() < rows) {
             ++it;
             continue;
         }
-        auto *row = static_cast<FlickableListItemAccessible *>(QAccessible::accessibleInterface(it.value()));
-        row->setLeaving();
-        QAccessibleEvent left(row, QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&left);
-        QAccessible::deleteAccessibleInterface(it.value());
+        leaving << it.value();
         it = m_rows.erase(it);
     }
-    for (int row = m_toldRows; row < rows; ++row) {
-        QAccessibleEvent joined(child(row), QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&joined);
+    for (const QAccessible::Id id : std::as_const(leaving)) {
+        if (auto *row = static_cast<FlickableListItemAccessible *>(QAccessible::accessibleInterface(id))) {
+            row->setLeaving();
+            if (m_list) {
+                QAccessibleEvent left(row, QAccessible::ObjectDestroyed);
+                QAccessible::updateAccessibility(&left);
+            }
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+    for (int row = m_toldRows; row < rows && m_list; ++row) {
+        if (QAccessibleInterface *joining = child(row)) {
+            QAccessibleEvent joined(joining, QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&joined);
+        }
     }
     m_toldRows = rows;
-    for (const QAccessible::Id id : std::as_const(m_rows)) {
+    const QList<QAccessible::Id> known = m_rows.values();
+    for (const QAccessible::Id id : known) {
         auto *row = static_cast<FlickableListItemAccessible *>(QAccessible::accessibleInterface(id));
-        if (row && row->nameChanged()) {
+        if (m_list && row && row->nameChanged()) {
             QAccessibleEvent renamed(row, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&renamed);
         }

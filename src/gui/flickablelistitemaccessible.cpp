@@ -6,8 +6,9 @@
 #include <QKeySequence>
 #include <QWindow>
 
-FlickableListItemAccessible::FlickableListItemAccessible(FlickableListWidget *list, int row)
-    : m_list(list), m_row(row), m_toldName(list->rowText(row))
+FlickableListItemAccessible::FlickableListItemAccessible(FlickableListWidget *list, int row,
+                                                         QAccessible::Id parent)
+    : m_list(list), m_row(row), m_parent(parent), m_toldName(list->rowText(row))
 {
 }
 
@@ -39,7 +40,9 @@ QWindow *FlickableListItemAccessible::window() const
 
 QAccessibleInterface *FlickableListItemAccessible::parent() const
 {
-    return m_list ? QAccessible::queryAccessibleInterface(m_list) : nullptr;
+    // The interface that made the row, never a new one: asking Qt for the list's interface here may make
+    // one, which would retire the one a screen reader is being told through at that moment.
+    return m_list ? QAccessible::accessibleInterface(m_parent) : nullptr;
 }
 
 QAccessibleInterface *FlickableListItemAccessible::child(int) const

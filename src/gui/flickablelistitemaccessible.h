@@ -10,7 +10,8 @@ class FlickableListWidget;
 class FlickableListItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    FlickableListItemAccessible(FlickableListWidget *list, int row);
+    // parent: the list's interface that tells of the row.
+    FlickableListItemAccessible(FlickableListWidget *list, int row, QAccessible::Id parent);
     ~FlickableListItemAccessible() override;
     FlickableListItemAccessible(const FlickableListItemAccessible &) = delete;
     FlickableListItemAccessible &operator=(const FlickableListItemAccessible &) = delete;
@@ -44,6 +45,7 @@ public:
 private:
     QPointer<FlickableListWidget> m_list;
     int m_row;
+    QAccessible::Id m_parent;
     QString m_toldName;
     bool m_leaving = false;
 };

@@ -200,8 +200,11 @@ void FlickableListWidget::setCurrentRow(int row)
     m_currentRow = row;
     scrollToRow(row);
     update();
-    if (changed && m_accessible && hasFocus())
+    if (changed && m_accessible && hasFocus()) {
+        // Told through the interface Qt resolves now (see notifyAccessibleChange).
+        QAccessible::queryAccessibleInterface(this);
         m_accessible->currentRowChanged();
+    }
 }
 
 void FlickableListWidget::setKeyboardFocusShown(bool shown)
@@ -280,8 +283,13 @@ bool FlickableListWidget::isRowSelected(int row) const
 
 void FlickableListWidget::notifyAccessibleChange()
 {
-    if (m_accessible)
-        m_accessible->listChanged();
+    // Nobody asked yet: nobody listens. Otherwise tell through the interface Qt resolves for the list now:
+    // one made while a base class was being built has handed over to the newer one (made here if need be),
+    // and rows told of through it would hang from a parent Qt no longer gives out.
+    if (!m_accessible)
+        return;
+    QAccessible::queryAccessibleInterface(this);
+    m_accessible->listChanged();
 }
 
 int FlickableListWidget::extent() const
@@ -456,6 +464,17 @@ void FlickableListWidget::focusInEvent(QFocusEvent *event)
     // Focus that came with the keyboard shows; focus that came with a tap stays out of sight.
     setKeyboardFocusShown(event->reason() != Qt::MouseFocusReason && KeyboardNavigator::isKeyboardInUse());
     update();
+    // Qt tells a screen reader of the list's focus after this; the current row is told after that, or the
+    // list's news would hide it (a menu opened from the keyboard would not say its entry).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_accessible && hasFocus() && m_keyboardFocusShown && m_currentRow >= 0) {
+                QAccessible::queryAccessibleInterface(this);
+                m_accessible->currentRowChanged();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void FlickableListWidget::focusOutEvent(QFocusEvent *event)

@@ -15,6 +15,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
 
@@ -92,8 +94,12 @@ void KeyboardNavigator::showTabAt(int position)
     if (!m_frame->isTabMenuVisible())
         return;
     TabMenuWidget *tabs = m_frame->tabMenuWidget();
-    if (tabs->tabDelegate()->tabAt(uint(position - 1)) != 0)
-        tabs->handleClick(uint(position - 1));
+    if (tabs->tabDelegate()->tabAt(uint(position - 1)) == 0)
+        return;
+    // The key chose a screen: the focus goes into it rather than stay in the bar.
+    if (tabs->hasFocus())
+        tabs->clearFocus();
+    tabs->handleClick(uint(position - 1));
 }
 
 void KeyboardNavigator::openMenu()
@@ -110,8 +116,14 @@ void KeyboardNavigator::goBack()
 {
     CentralWidget *current = screen();
     QAbstractButton *button = current ? current->goBackButton() : nullptr;
-    if (button && button->isVisible() && button->isEnabled())
-        button->click();
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return;
+    // A key is quickly pressed by mistake: a written text is not thrown away without asking.
+    const auto *draft = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget());
+    if (draft && !draft->isReadOnly() && !draft->toPlainText().trimmed().isEmpty() &&
+        current->isAncestorOf(draft) && !current->confirmDestructive(tr("discard_draft")))
+        return;
+    button->click();
 }
 
 void KeyboardNavigator::refresh()
@@ -135,6 +147,20 @@ void KeyboardNavigator::search()
     }
 }
 
+bool KeyboardNavigator::pressesButton(QObject *watched, const QKeyEvent *key)
+{
+    // Enter on a focused push button presses it as Space does. Buttons of a dialog take Enter themselves
+    // (the focused one, else the default one).
+    auto *button = qobject_cast<QPushButton *>(watched);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!enter || !button || !button->hasFocus() || button->autoDefault() || key->isAutoRepeat() ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (button->isEnabled())
+        button->click();
+    return true;
+}
+
 void KeyboardNavigator::quit()
 {
     // The window's own close, so that the end is the one the close button takes.
@@ -154,6 +180,8 @@ bool KeyboardNavigator::eventFilter(QObject *watched, QEvent *event)
             m_altAlone = false;
         else if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
             m_altAlone = true;
+        if (event->type() == QEvent::KeyPress && pressesButton(watched, key))
+            return true;
         break;
     }
     case QEvent::KeyRelease: {

@@ -8,6 +8,7 @@
 
 class CentralWidget;
 class MainWidget;
+class QKeyEvent;
 
 // The window's keys for a desktop user: tabs, back, refresh, search, the screen's menu and quit, each doing
 // what the matching tap does. Lists handle their own row keys. It also tells whether the user is working
@@ -20,6 +21,8 @@ class KeyboardNavigator final : public QObject
 public:
     // Set on a field or button while it has the focus from the keyboard, for the style sheets' focus frame.
     static constexpr auto KeyboardFocusProperty = "keyboardFocus";
+    // Set on the field or button of a screen where the keyboard starts when the screen opens.
+    static constexpr auto FirstFocusProperty = "firstFocus";
     // The style sheet rule of that frame.
     static QString focusStyleSheet();
 
@@ -44,6 +47,7 @@ private:
     CentralWidget *screen() const;
     void addShortcuts(const QList<QKeySequence> &keys, const std::function<void()> &action);
     static void markKeyboardFocus(QWidget *widget, Qt::FocusReason reason);
+    static bool pressesButton(QObject *watched, const QKeyEvent *key);
 
     MainWidget *m_frame;
     // Alt pressed and released alone opens the menu; any other key or a click in between cancels it.

@@ -67,6 +67,17 @@ void MainWidget::focusScreen(QWidget *screen)
     // on-screen keyboard.
     const bool keyboard = KeyboardNavigator::isKeyboardInUse();
     const QList<QWidget *> chain = focusChain();
+    // From the keyboard a screen starts where it says, else a form is typed into at once: its first field.
+    for (const bool chosen : {true, false}) {
+        for (QWidget *widget : chain) {
+            if (keyboard && screen->isAncestorOf(widget) &&
+                (chosen ? widget->property(KeyboardNavigator::FirstFocusProperty).toBool()
+                        : isTextEntry(widget))) {
+                widget->setFocus(Qt::ShortcutFocusReason);
+                return;
+            }
+        }
+    }
     for (QWidget *widget : chain) {
         if (!screen->isAncestorOf(widget))
             continue;
@@ -87,11 +98,38 @@ QList<QWidget *> MainWidget::focusChain() const
             continue;
         chain << widget;
     }
-    std::stable_sort(chain.begin(), chain.end(), [this](const QWidget *a, const QWidget *b) {
-        const QPoint pa = a->mapTo(this, QPoint(0, 0));
-        const QPoint pb = b->mapTo(this, QPoint(0, 0));
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    // Reading order: rows from the top, left to right within a row. Widgets side by side share a row even
+    // when their tops differ (a field beside a taller button); a row holds whatever's middle lies within the
+    // height of the rows's widgets so far.
+    struct Placed
+    {
+        QWidget *widget;
+        QRect rect;
+        int row;
+    };
+    QList<Placed> placed;
+    for (QWidget *widget : std::as_const(chain))
+        placed.append({widget, QRect(widget->mapTo(this, QPoint(0, 0)), widget->size()), 0});
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+        return a.rect.center().y() < b.rect.center().y();
     });
+    int row = -1;
+    int rowBottom = 0;
+    for (Placed &item : placed) {
+        if (row < 0 || item.rect.center().y() > rowBottom) {
+            ++row;
+            rowBottom = item.rect.bottom();
+        } else {
+            rowBottom = qMax(rowBottom, item.rect.bottom());
+        }
+        item.row = row;
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+        return a.row != b.row ? a.row < b.row : a.rect.x() < b.rect.x();
+    });
+    chain.clear();
+    for (const Placed &item : std::as_const(placed))
+        chain << item.widget;
     return chain;
 }
 

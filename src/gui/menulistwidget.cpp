@@ -96,7 +96,7 @@ void MenuListWidget::executeAction(uint index)
         controller->showWidget(6);
         break;
     case Reset:
-        if (m_screen && m_screen->confirm(tr("Do you really want to restore the application?"))) {
+        if (m_screen && m_screen->confirmDestructive(tr("Do you really want to restore the application?"))) {
             Settings::instance()->reset(true);
             DataProvider::instance()->clearStoredQuoteLists();
             controller->close();

@@ -3,6 +3,8 @@
 #include "guicontroller.h"
 #include "tabmenudelegate.h"
 
+#include <QFocusEvent>
+
 TabMenuWidget::TabMenuWidget(QWidget *parent)
     : FlickableListWidget(parent), m_delegate(new TabMenuDelegate(this))
 {
@@ -10,6 +12,7 @@ TabMenuWidget::TabMenuWidget(QWidget *parent)
     setContentsMargins(0, 0, 0, 0);
     setHorizontal();
     setAccessibleRoles(QAccessible::PageTabList, QAccessible::PageTab);
+    setAccessibleName(tr("tabs"));
     setDelegate(m_delegate);
     connect(this, qOverload<uint>(&FlickableListWidget::simpleClicked), this, &TabMenuWidget::handleClick);
 }
@@ -36,4 +39,15 @@ void TabMenuWidget::handleClick(uint index)
     const int tab = m_delegate->tabAt(index);
     if (tab != 0)
         GUIController::instance()->showWidget(tab);
+}
+
+void TabMenuWidget::focusInEvent(QFocusEvent *event)
+{
+    // Coming in by Tab lands on the selected tab, not on one moved to and left earlier.
+    const Qt::FocusReason reason = event->reason();
+    const int selected = markedRow();
+    if (selected >= 0 && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                          reason == Qt::ShortcutFocusReason))
+        setCurrentRow(selected);
+    FlickableListWidget::focusInEvent(event);
 }

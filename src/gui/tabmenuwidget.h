@@ -21,6 +21,9 @@ public:
 public Q_SLOTS:
     void handleClick(uint index);
 
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     TabMenuDelegate *m_delegate;
 };

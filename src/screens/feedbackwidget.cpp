@@ -3,10 +3,12 @@
 #include "credentialholder.h"
 #include "feedbackrequest.h"
 #include "httprequesthandler.h"
+#include "keyboardnavigator.h"
 #include "menudialog.h"
 #include "menulistwidget.h"
 #include "networkcontroller.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutexLocker>
@@ -119,7 +121,10 @@ void FeedbackWidget::handleSendButton()
     auto *request = new FeedbackRequest(loggedIn, email, feedback);
     connect(request, &FeedbackRequest::sendFeedbackSuccess, this, &FeedbackWidget::slotSuccess);
     connect(request, &FeedbackRequest::sendFeedbackFail, this, &FeedbackWidget::slotFail);
-    // Disabled before sending: a request that fails at once reports back inside sendRequest().
+    // Disabled before sending: a request that fails at once reports back inside sendRequest(). The focus
+    // waits on the status line, where the result is read out, not wherever Qt would push it.
+    if (m_sendButton->hasFocus())
+        m_statusLabel->setFocus(Qt::OtherFocusReason);
     m_sendButton->setEnabled(false);
     NetworkController::instance()->handler()->sendRequest(request);
 }
@@ -129,6 +134,16 @@ void FeedbackWidget::slotSuccess()
     m_statusLabel->setText(tr("feedback_sent_successfully"));
     m_sendButton->setEnabled(true);
     layoutButtons();
+    tellResult();
+}
+
+void FeedbackWidget::tellResult()
+{
+    // A screen reader reads the focused line, and reads it again when its text changes.
+    QWidget *focus = QApplication::focusWidget();
+    if (KeyboardNavigator::isKeyboardInUse() && (!focus || focus == m_statusLabel || !focus->isEnabled() ||
+                                                 (focus->window() == window() && !isAncestorOf(focus))))
+        m_statusLabel->setFocus(Qt::OtherFocusReason);
 }
 
 void FeedbackWidget::slotFail(const QString &message)
@@ -136,4 +151,5 @@ void FeedbackWidget::slotFail(const QString &message)
     m_statusLabel->setText(tr("fail_to_send_feedback") + message);
     m_sendButton->setEnabled(true);
     layoutButtons();
+    tellResult();
 }

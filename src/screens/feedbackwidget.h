@@ -32,6 +32,9 @@ public Q_SLOTS:
     void slotFail(const QString &message);
 
 private:
+    // Puts the keyboard on the status line, so that a screen reader reads the result.
+    void tellResult();
+
     QLabel *m_emailLabel = nullptr;
     QLabel *m_feedbackLabel = nullptr;
     QLabel *m_infoLabel = nullptr;

@@ -6,6 +6,7 @@
 #include "infomenulistwidget.h"
 #include "keymap.h"
 #include "menudialog.h"
+#include "tabmenudelegate.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -24,6 +25,7 @@ InfoWidget::InfoWidget(QWidget *parent) : CentralWidget(parent, false)
     m_textBrowser->setObjectName(QStringLiteral("textBrowser"));
     m_textBrowser->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     m_textBrowser->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_textBrowser->setAccessibleName(TabMenuDelegate::label(8));
     verticalLayout->addWidget(m_textBrowser);
 
     auto *horizontalLayout = new QHBoxLayout;

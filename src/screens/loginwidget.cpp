@@ -61,6 +61,8 @@ LoginWidget::LoginWidget(QWidget *parent) : CentralWidget(parent, true)
     m_userCaption->setObjectName(QStringLiteral("UserCaption"));
     m_passwordCaption = new QLabel(tr("password"), this);
     m_passwordCaption->setObjectName(QStringLiteral("PasswordCaption"));
+    // The header says why to log in, and so that nobody is: a screen reader reads it with the first field.
+    m_userEdit->setAccessibleDescription(m_headerLabel->text());
     // The captions name their fields for a screen reader.
     m_userCaption->setBuddy(m_userEdit);
     m_passwordCaption->setBuddy(m_passwordEdit);
@@ -71,6 +73,17 @@ LoginWidget::LoginWidget(QWidget *parent) : CentralWidget(parent, true)
 
     connect(leftButton(), &QPushButton::clicked, this, &CentralWidget::handleMenuButton);
     connect(rightButton(), &QPushButton::clicked, this, &LoginWidget::handleLoginButton);
+    // Enter submits the form; in the user name field it first goes on to an empty password.
+    connect(m_userEdit, &QLineEdit::returnPressed, this, [this] {
+        if (m_passwordEdit->text().isEmpty())
+            m_passwordEdit->setFocus(Qt::TabFocusReason);
+        else if (rightButton()->isEnabled())
+            handleLoginButton();
+    });
+    connect(m_passwordEdit, &QLineEdit::returnPressed, this, [this] {
+        if (rightButton()->isEnabled())
+            handleLoginButton();
+    });
     layoutButtons();
 }
 

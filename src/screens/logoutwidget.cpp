@@ -3,6 +3,7 @@
 #include "credentialholder.h"
 #include "cvserverlogin.h"
 #include "guicontroller.h"
+#include "keyboardnavigator.h"
 #include "menudialog.h"
 #include "menulistwidget.h"
 #include "settings.h"
@@ -47,6 +48,11 @@ LogoutWidget::LogoutWidget(QWidget *parent) : CentralWidget(parent, false)
     m_menu = new MenuListWidget(this, 0, 1);
     m_menu->addDefaultEntries();
     menuDialog()->setMenuList(m_menu);
+
+    // The keyboard starts on Logout, which a screen reader reads with what a logout means; that text also
+    // tells that a user is logged in.
+    m_logoutButton->setAccessibleDescription(m_label->text());
+    m_logoutButton->setProperty(KeyboardNavigator::FirstFocusProperty, true);
 
     connect(m_menuButton, &QPushButton::clicked, this, &CentralWidget::handleMenuButton);
     connect(m_logoutButton, &QPushButton::clicked, this, &LogoutWidget::slotLogout);

@@ -54,6 +54,13 @@ NewsContentWidget::~NewsContentWidget() = default;
 void NewsContentWidget::refresh()
 {
     m_webView->setHtml(DataProvider::instance()->getNewsContent(m_id));
+    // A screen reader names the article by its title, else by its first line.
+    QString title = m_webView->documentTitle().simplified();
+    if (title.isEmpty()) {
+        const QStringList lines = m_webView->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        title = lines.isEmpty() ? QString() : lines.first().simplified().left(120);
+    }
+    m_webView->setAccessibleName(title);
     m_webView->update();
     m_flickCharm->activateOn(m_webView);
 }

@@ -14,6 +14,11 @@ public:
     explicit QuoteChartMenuListWidget(QuoteChartWidget *screen, QWidget *parent = nullptr);
     ~QuoteChartMenuListWidget() override;
 
+    // The menu's title of a period's action (16 one day to 22 all); empty for other actions.
+    static QString periodName(int action);
+    // Marks the entry of the period shown, as the choice in use.
+    void markPeriod(int action);
+
 public Q_SLOTS:
     void handleMenuClick(uint index) override;
 

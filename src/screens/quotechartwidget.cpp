@@ -2,6 +2,7 @@
 
 #include "chartperiod.h"
 #include "dataprovider.h"
+#include "iitemdelegate.h"
 #include "menudialog.h"
 #include "networkcontroller.h"
 #include "quote.h"
@@ -9,7 +10,7 @@
 #include "quotelist.h"
 
 #include <QDebug>
-#include <QPainter>
+#include <QLabel>
 #include <QPushButton>
 
 QuoteChartWidget::QuoteChartWidget(uint listId, uint index, QWidget *parent)
@@ -18,11 +19,18 @@ QuoteChartWidget::QuoteChartWidget(uint listId, uint index, QWidget *parent)
     setObjectName(QStringLiteral("QuoteChartWidget"));
     Quote quote;
     if (QuoteList *list = DataProvider::instance()->getQuoteList(int(listId));
-        list && list->copyDataTo(int(index), quote))
+        list && list->copyDataTo(int(index), quote)) {
         m_key = quote.key();
+        m_instrument = IItemDelegate::spokenText({quote.symbol(), quote.name()});
+    }
     leftButton()->setText(tr("Menu"));
     rightButton()->setText(tr("back"));
     menuDialog()->setMenuList(new QuoteChartMenuListWidget(this));
+    // The chart is shown by a label, which a screen reader takes for an image once it holds one.
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("ChartImage"));
+    m_image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    showImage();
 }
 
 QuoteChartWidget::~QuoteChartWidget() = default;
@@ -75,7 +83,7 @@ void QuoteChartWidget::setPeriod(const ChartPeriod *period)
         m_landscapeRequested = false;
         checkOrientation();
     }
-    update();
+    showImage();
 }
 
 void QuoteChartWidget::updateQuoteChartWidget()
@@ -87,24 +95,29 @@ void QuoteChartWidget::updateQuoteChartWidget()
         (landscape ? m_landscape : m_portrait).loadFromData(bytes);
         qDebug() << "After QuoteChartWidget::paintEvent()loadFromData";
     }
-    update();
+    showImage();
+}
+
+void QuoteChartWidget::showImage()
+{
+    const bool landscape = isLandscape();
+    const QPixmap &pixmap = chart(landscape);
+    if (pixmap.isNull()) {
+        m_image->setAlignment(Qt::AlignCenter);
+        m_image->setText(tr("loading"));
+    } else {
+        m_image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_image->setPixmap(pixmap);
+    }
+    m_image->setAccessibleName(IItemDelegate::spokenText(
+        {tr("chart"), m_instrument, QuoteChartMenuListWidget::periodName(m_period->action()),
+         landscape ? tr("landscape") : tr("portrait")}));
 }
 
 void QuoteChartWidget::resizeEvent(QResizeEvent *event)
 {
     CentralWidget::resizeEvent(event);
+    m_image->setGeometry(0, 0, width(), qMax(0, height() - leftButton()->sizeHint().height()));
     checkOrientation();
-}
-
-void QuoteChartWidget::paintEvent(QPaintEvent *event)
-{
-    CentralWidget::paintEvent(event);
-    QPainter painter(this);
-    const QPixmap &pixmap = chart(isLandscape());
-    if (!pixmap.isNull()) {
-        painter.drawPixmap(0, 0, pixmap);
-        return;
-    }
-    painter.setPen(Qt::black);
-    painter.drawText(rect(), Qt::AlignCenter, tr("loading"));
+    showImage();
 }

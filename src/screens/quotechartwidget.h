@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 class ChartPeriod;
+class QLabel;
 
 // The full-screen chart of one instrument, one image per orientation, for a chosen period.
 class QuoteChartWidget final : public CentralWidget
@@ -30,12 +31,15 @@ public Q_SLOTS:
     void leftButtonClicked() override;
     void rightButtonClicked() override;
 
+    // The chart as a screen reader finds it: an image named with the instrument, period and orientation.
+    QLabel *image() const { return m_image; }
+
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void checkOrientation();
+    void showImage();
 
     uint m_listId;
     uint m_index;
@@ -45,5 +49,6 @@ private:
     QPixmap m_landscape;
     bool m_portraitRequested = false;
     bool m_landscapeRequested = false;
-    QFont m_font;
+    QString m_instrument;
+    QLabel *m_image = nullptr;
 };

@@ -44,8 +44,14 @@ QString QuoteDetailsListDelegate::accessibleText(uint index) const
     Cells shown;
     if (!cells(index, shown))
         return QString();
-    return spokenText({shown.leftLabel + QLatin1Char(' ') + shown.leftValue,
-                       shown.rightLabel + QLatin1Char(' ') + shown.rightValue});
+    return spokenText({shown.leftLabel + QLatin1Char(' ') + spokenValue(shown.leftValue),
+                       shown.rightLabel + QLatin1Char(' ') + spokenValue(shown.rightValue)});
+}
+
+QString QuoteDetailsListDelegate::spokenValue(const QString &value)
+{
+    // The screen shows a blank; a screen reader would say nothing at all.
+    return value.trimmed().isEmpty() ? tr("none") : value;
 }
 
 void QuoteDetailsListDelegate::paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &)

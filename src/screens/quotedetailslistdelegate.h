@@ -27,6 +27,8 @@ public:
     int count() const override { return Rows; }
     // The two labelled figures of the row.
     QString accessibleText(uint index) const override;
+    // A figure as a screen reader says it: a blank is "none".
+    static QString spokenValue(const QString &value);
 
 private:
     struct Cells

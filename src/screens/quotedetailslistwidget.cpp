@@ -10,6 +10,7 @@ QuoteDetailsListWidget::QuoteDetailsListWidget(uint listId, uint index, QWidget 
     setObjectName(QStringLiteral("ListWidget"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setDelegate(m_detailsDelegate);
+    setAccessibleName(tr("details_table"));
     connect(this, qOverload<uint>(&FlickableListWidget::simpleClicked), this,
             &QuoteDetailsListWidget::handleClick);
 }

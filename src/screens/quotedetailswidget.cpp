@@ -7,9 +7,11 @@
 #include "endpointcatalogue.h"
 #include "guicontroller.h"
 #include "holdmenulistwidget.h"
+#include "iitemdelegate.h"
 #include "mainwidget.h"
 #include "menudialog.h"
 #include "networkcontroller.h"
+#include "quotedetailslistdelegate.h"
 #include "quotedetailslistwidget.h"
 #include "quotedetailsmenulistwidget.h"
 #include "quotelist.h"
@@ -94,6 +96,7 @@ QuoteDetailsWidget::QuoteDetailsWidget(uint listId, uint index, QWidget *parent)
     m_tradeImage->setObjectName(QStringLiteral("TradeItOnlineImage"));
     m_tradeImage->setPixmap(m_tradeOnline);
     m_tradeImage->setFixedSize(145, 52);
+    m_tradeImage->setAccessibleName(tr("trade_it_online"));
     line3->addWidget(m_tradeImage);
     // The change box is painted in the free space on the right.
     line3->addStretch(1);
@@ -113,6 +116,10 @@ QuoteDetailsWidget::QuoteDetailsWidget(uint listId, uint index, QWidget *parent)
     m_graphLabel->setObjectName(QStringLiteral("GraphLabel"));
     m_graphLabel->setAlignment(Qt::AlignCenter);
     m_graphLabel->hide();
+    // Holds no text of its own (the box is painted beneath it); it lets a screen reader read the box.
+    m_changeBox = new QLabel(this);
+    m_changeBox->setObjectName(QStringLiteral("ChangeBox"));
+    m_changeBox->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto *buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("MenuHorizontalLayout"));
@@ -160,6 +167,8 @@ void QuoteDetailsWidget::refresh()
     copyQuote();
     m_menuList->rebuild(m_index);
     m_tradeImage->setPixmap(m_quote.isTradable() ? m_tradeOnline : m_tradeTransparent);
+    // Only a tradable instrument has the trade link to reach.
+    m_tradeImage->setFocusPolicy(m_quote.isTradable() ? Qt::StrongFocus : Qt::NoFocus);
     m_listWidget->setIndex(m_index, m_quote);
     m_listWidget->updateList();
     updateTexts();
@@ -179,6 +188,10 @@ void QuoteDetailsWidget::updateTexts()
     }
     m_lastText->setText(m_quote.last() + QLatin1Char(' ') + m_quote.currency());
     m_lastTimeText->setText(m_quote.lastTime());
+    m_changeBox->setAccessibleName(IItemDelegate::spokenText(
+        {tr("change"), QuoteDetailsListDelegate::spokenValue(m_quote.lastChangePercent()),
+         QuoteDetailsListDelegate::spokenValue(m_quote.lastChange())}));
+    m_changeBox->setGeometry(boxRect());
 }
 
 void QuoteDetailsWidget::updateStatusBar()
@@ -246,6 +259,7 @@ void QuoteDetailsWidget::handleGraphClick()
 void QuoteDetailsWidget::resizeEvent(QResizeEvent *event)
 {
     CentralWidget::resizeEvent(event);
+    m_changeBox->setGeometry(boxRect());
     checkOrientation();
 }
 
@@ -254,6 +268,10 @@ void QuoteDetailsWidget::checkOrientation()
     if (width() > height()) {
         m_middleLayout->removeWidget(m_graphLabel);
         m_graphLabel->hide();
+        // Holds no text of its own (the box is painted beneath it); it lets a screen reader read the box.
+        m_changeBox = new QLabel(this);
+        m_changeBox->setObjectName(QStringLiteral("ChangeBox"));
+        m_changeBox->setAttribute(Qt::WA_TransparentForMouseEvents);
         return;
     }
     if (height() == width())

@@ -41,6 +41,8 @@ public:
     bool isGraphAvailable() const { return m_graphAvailable; }
     ClickableLabel *graphLabel() const { return m_graphLabel; }
     ClickableLabel *tradeImage() const { return m_tradeImage; }
+    // The painted change box as a screen reader reads it.
+    QLabel *changeBox() const { return m_changeBox; }
     QuoteDetailsListWidget *listWidget() const { return m_listWidget; }
     QuoteDetailsMenuListWidget *detailsMenu() const { return m_menuList; }
     QRect boxRect() const;
@@ -75,6 +77,7 @@ private:
     QLabel *m_lastTimeText = nullptr;
     ClickableLabel *m_tradeImage = nullptr;
     ClickableLabel *m_graphLabel = nullptr;
+    QLabel *m_changeBox = nullptr;
     QVBoxLayout *m_middleLayout = nullptr;
     QuoteDetailsListWidget *m_listWidget = nullptr;
     QuoteDetailsMenuListWidget *m_menuList = nullptr;

@@ -63,7 +63,7 @@ void QuoteHoldMenuListWidget::removeHeldQuote()
     // The row menu is a popup: take it away before the question opens.
     if (parentWidget())
         parentWidget()->hide();
-    if (!screen() || !screen()->confirm(question.arg(quote.name())))
+    if (!screen() || !screen()->confirmDestructive(question.arg(quote.name())))
         return;
     WatchList::remove(quote.key(), page);
     GUIController::instance()->updateWidget(QUOTE_WIDGET);

@@ -69,7 +69,7 @@ void QuoteMenuListWidget::handleMenuClick(uint index)
     case ClearList:
         if (screen())
             screen()->hideMenu();
-        if (screen() && screen()->confirm(tr("reset_quotes"))) {
+        if (screen() && screen()->confirmDestructive(tr("reset_quotes"))) {
             WatchList::clear();
             controller->updateWidget(QUOTE_WIDGET);
         }
@@ -77,7 +77,7 @@ void QuoteMenuListWidget::handleMenuClick(uint index)
     case ResetToSmi:
         if (screen())
             screen()->hideMenu();
-        if (screen() && screen()->confirm(tr("restore_smi"))) {
+        if (screen() && screen()->confirmDestructive(tr("restore_smi"))) {
             Settings::instance()->setSendSmiRequest(true);
             Settings::instance()->saveGeneral();
             NetworkController::instance()->sendCustomListRequest(false);

@@ -3,13 +3,17 @@
 #include "failurenotice.h"
 #include "guicontroller.h"
 #include "httprequest.h"
+#include "iitemdelegate.h"
+#include "keyboardnavigator.h"
 #include "menudialog.h"
 #include "networkcontroller.h"
 #include "quotelist.h"
 #include "searchlistwidget.h"
 #include "searchmenulistwidget.h"
 #include "searchstate.h"
+#include "tabmenudelegate.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +70,10 @@ SearchWidget::~SearchWidget() = default;
 
 void SearchWidget::handleSearchButton()
 {
+    // The buttons are disabled until the answer: the keyboard waits on the list, where the hits are told,
+    // rather than wherever Qt would push it.
+    if (m_searchButton->hasFocus() || m_refreshButton->hasFocus())
+        m_list->setFocus(Qt::OtherFocusReason);
     m_searchButton->setEnabled(false);
     m_refreshButton->setEnabled(false);
     m_list->setMessageHidden(false);
@@ -114,6 +122,20 @@ void SearchWidget::searchAnswered()
     m_failureNotice->showFor(m_list, failure);
     m_searchButton->setEnabled(true);
     m_refreshButton->setEnabled(true);
+    if (failure == HTTPRequestForGUIObject::Failure::None)
+        tellHits();
+}
+
+void SearchWidget::tellHits()
+{
+    // The list's name carries the number of hits, and the keyboard goes to the list: a screen reader reads
+    // the name of what takes the focus, and reads it again when it changes there.
+    m_list->setAccessibleName(IItemDelegate::spokenText(
+        {TabMenuDelegate::label(TabMenuDelegate::SearchTab), tr("search_hits").arg(m_list->rowCount())}));
+    QWidget *focus = QApplication::focusWidget();
+    if (KeyboardNavigator::isKeyboardInUse() &&
+        (!focus || (focus->window() == window() && !focus->isEnabled()) || isAncestorOf(focus)))
+        m_list->setFocus(Qt::OtherFocusReason);
 }
 
 State *SearchWidget::getState()

@@ -37,6 +37,8 @@ public Q_SLOTS:
 private:
     // The end of the search's own request: a single hit opens, a failure shows.
     void searchAnswered();
+    // Says how many instruments a search found.
+    void tellHits();
 
     QLineEdit *m_edit = nullptr;
     QPushButton *m_searchButton = nullptr;

@@ -142,9 +142,11 @@ private Q_SLOTS:
         const QList<Entry> english = entriesOf(QDir(sourceDir()).filePath(QStringLiteral("CVZivod.ts")));
         const QList<Entry> entries = entriesOf(QDir(sourceDir()).filePath(name + QStringLiteral(".ts")));
         // The design's 128, the visible failures and the About text, then the key map (KeyMap) and the status
-        // bar's icon name (StatusAccessible), the price alerts' screens, dialog, tray and notification, then the
-        // login's refusal of credentials beyond Latin-1.
-        const int expected = 128 + 7 + 13 + 40 + 1;
+        // bar's icon name (StatusAccessible), the price alerts' screens, dialog, tray and notification, the
+        // login's refusal of credentials beyond Latin-1, then what a screen reader reads beyond the screen (the
+        // details' blanks, table, change box and trade link, the chart's name, the tab bar, the search hits, the
+        // draft question).
+        const int expected = 128 + 7 + 13 + 40 + 1 + 10;
         QCOMPARE(english.size(), expected);
         QCOMPARE(QSet<Entry>(entries.cbegin(), entries.cend()).size(), expected);
         QCOMPARE(QSet<Entry>(entries.cbegin(), entries.cend()),

@@ -1,3 +1,4 @@
+#include "confirmdialog.h"
 #include "cvwidget.h"
 #include "dataprovider.h"
 #include "demoserver.h"
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void quoteListRowsSayWhatTheyShow();
     void headerAndStatusBarAreNamed();
     void menusAreMenusOfNamedItems();
+    void questionsAreDialogsNamedByTheirQuestion();
 
 private:
     QAccessibleInterface *window() const
@@ -203,6 +205,26 @@ void TestAccessibleFactory::menusAreMenusOfNamedItems()
     QVERIFY(rowEntries);
     QVERIFY(childNames(rowEntries).contains(QStringLiteral("News")));
     rowMenu->hide();
+}
+
+void TestAccessibleFactory::questionsAreDialogsNamedByTheirQuestion()
+{
+    QWidget screen;
+    auto *dialog = new ConfirmDialog(&screen);
+    dialog->setText(QStringLiteral("Remove ABB from local list?"));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(dialog);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Dialog);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Remove ABB from local list?"));
+    QVERIFY(iface->state().modal);
+    QCOMPARE(dialog->safeButton(), dialog->okButton());
+    // A question whose Ok throws data away is a warning, and opens on Cancel.
+    auto *warning = new ConfirmDialog(&screen, true);
+    QCOMPARE(QAccessible::queryAccessibleInterface(warning)->role(), QAccessible::AlertMessage);
+    QCOMPARE(warning->safeButton(), warning->cancelButton());
+    // A notice without Cancel can only be taken as it is.
+    warning->cancelButton()->hide();
+    QCOMPARE(warning->safeButton(), warning->okButton());
 }
 
 QTEST_MAIN(TestAccessibleFactory)

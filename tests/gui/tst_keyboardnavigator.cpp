@@ -326,11 +326,17 @@ void TestKeyboardNavigator::tabMovesInReadingOrder()
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), order.at(i));
     }
+    // Coming into the tab bar lands on the selected tab, also after moving away from it earlier.
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), tabs);
-    // The tab bar takes Left, Right and Enter as its list of tabs; the first key shows the current tab.
-    press(Qt::Key_Right);
     QCOMPARE(tabs->currentRow(), 0);
+    press(Qt::Key_Right);
+    QCOMPARE(tabs->currentRow(), 1);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tabs);
+    QCOMPARE(tabs->currentRow(), 0);
+    // The tab bar takes Left, Right and Enter as its list of tabs.
     press(Qt::Key_Right);
     QCOMPARE(tabs->currentRow(), 1);
     press(Qt::Key_Return);

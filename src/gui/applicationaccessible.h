@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QAccessibleObject>
+#include <QList>
+
+class QWidget;
+
+// The application for a screen reader, with every window it shows as a child: Qt's own leaves out popups,
+// so menus, choices and questions (all popups here, named the application's children) could not be found
+// by walking down from it.
+class ApplicationAccessible final : public QAccessibleApplication
+{
+public:
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *child(int index) const override;
+
+private:
+    // The shown windows, the oldest first.
+    static QList<QWidget *> windows();
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class ConfirmDialog;
+
+// A question for a screen reader: a modal dialog named by its question, an alert when its Ok throws data
+// away.
+class ConfirmDialogAccessible final : public QAccessibleWidget
+{
+public:
+    explicit ConfirmDialogAccessible(ConfirmDialog *dialog);
+
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text type) const override;
+    QAccessible::State state() const override;
+
+private:
+    ConfirmDialog *dialog() const;
+};
