@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` puts in place: the client with its desktop entry, icons, software centre metadata,
 # manual page and documents (component "client"), and the demo bank with its manual page and documents
 # (component "demoserver"), which a packager ships apart. Nothing else of the build tree is installed; the

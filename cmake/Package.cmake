@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian packages with CPack, one per install component: "calvento" (the client) and "calvento-demo-server"
 # (the demo bank). scripts/package builds them in Release from a clean folder.
 set(CPACK_GENERATOR DEB)

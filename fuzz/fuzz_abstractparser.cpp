@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table machinery under the quote parser: header columns, record lines, "&nbsp;" and the list fill,
 // with every attribute id (recognised or not) reaching the record's generic setter.
 #include "fuzzsupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every formatting function on a field value as the answers bring it (Latin-1 text), with the precisions
 // and modes the client uses.
 #include "fuzzsupport.h"

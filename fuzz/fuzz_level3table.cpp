@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level-3 challenge read from a pipe table by the login's table reader, and the code request body built
 // from what it found.
 #include "fuzzsupport.h"

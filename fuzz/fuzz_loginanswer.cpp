@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A login answer through the classifier and the dispatch, reaching the login object's callbacks as in the
 // client: the first byte says which request completed and how, the rest is the body it brought.
 #include "fuzzsupport.h"

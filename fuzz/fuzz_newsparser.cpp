@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An RSS document as a news list answer and as an article answer, then the articles looked up by the ids
 // the list holds, as the news screens do.
 #include "fuzzsupport.h"

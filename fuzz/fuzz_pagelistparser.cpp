@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The personal page list answer, and the display path of each page it yields.
 #include "fuzzsupport.h"
 

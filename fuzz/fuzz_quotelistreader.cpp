@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stored quote list as the data provider reads it back from the settings file. Whatever was read must
 // survive being written and read again unchanged.
 #include "fuzzsupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A quote-list answer through the requests' common success path, then the list's sort as a screen asks.
 // The answer read as text must give the same records as read from its bytes.
 #include "fuzzsupport.h"

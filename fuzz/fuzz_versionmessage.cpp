@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The version message file for each language the parser knows, and the link markup of a found message as
 // the message screen turns it into HTML.
 #include "fuzzsupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one round of the price-alert watcher costs: reading the answer for all armed instruments into a list
 // of its own and checking every price against its alert, which writes the price seen to the settings file.
 // CPU time per round, for 1, 20 and 100 armed alerts.

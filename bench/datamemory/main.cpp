@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Resident memory of a data provider holding its five quote lists with 1,000 quotes each.
 
 #include "dataprovider.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One paint of a screenful of rows, from a list of the given length. Run under callgrind and compare the
 // instruction counts of paintOnce() for a short and a long list (see README.md).
 

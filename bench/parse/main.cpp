@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Parse, fill and sort of a 10,000-row quote answer, against Python's csv module splitting the same file.
 // Both sides read the file from the page cache in every round.
 

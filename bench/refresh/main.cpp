@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the whole refresh cycle of the client (request, parse, fill, sort, store, signal) against curl's
 // fetch of the same answer over one kept-alive connection, peer by peer in the same run: the demo bank, and,
 // when given, a static file server (nginx, started by bench/refresh/run) serving the bank's answer as it is.

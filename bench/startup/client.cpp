@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The client's own start-up path, watched for the first paint of the start screen's list with rows in it.
 
 #include "clientapplication.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Process start to the first painted quote row from the stored lists, against process start to the first
 // paint of a minimal Qt Widgets program (and of the same with one line of text). All are children started the
 // same way on the same platform, many times each, interleaved; the parent reads the clock before spawning,

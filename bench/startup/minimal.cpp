@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick of start-up: a QApplication and one plain window, shown the way the client shows its own.
 // With the argument "text" the window is a label with one line of text, so that the font set-up that any
 // text costs is in the figure as well.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Resident memory of the whole client, started by its own start-up path against the demo bank, after every
 // tab and its screens were visited with a 100-instrument watch list: where it stands after each step, and
 // what the resident pages are (Qt's and the system's libraries against our heap).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the client's artwork: backgrounds, bars, boxes, buttons, icons, flags, logos and the application
 // icon. Usage: calvento-imagegen <output folder>
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The artwork is drawn at build time by a small Qt program and compiled in under :/images. News source logos
 # are turned into GIF files with ImageMagick, since the article pages refer to them by that name.
 set(calvento_images_dir ${CMAKE_CURRENT_BINARY_DIR}/images)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The demo bank for the scripts that open the client against it (scripts/demo, scripts/screenshots). Source
 # it after setting $build (the build folder) and $demo (the folder for the bank's data, ports and logs).
 

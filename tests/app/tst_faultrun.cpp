@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Minutes of simulated use against a demo bank that misbehaves: the refresh thread of a logged-in customer
 // keeps the quote list screens up to date while the bank answers late, with server errors, with cut-off
 // bodies, or drops and resets connections, for every list or for one endpoint. Throughout, the GUI thread

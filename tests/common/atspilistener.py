@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A screen reader's ears for the session tests: registers on the AT-SPI bus for the events Orca listens to,
 # asks back for each event's object as Orca does, and writes one tab-separated line per event to stdout:
 #   event <type> <detail1> <role> <name> <window role> <window name> <description>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file survives SIGKILL at any moment: a child process (this executable, started with
 // CALVENTO_SETTINGS_SAVER set) saves the local list, the stored quote list and the other groups through the
 // real Settings and DataProvider in a tight loop, and is killed at random moments. After every kill the file

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "centralwidget.h"
 #include "confirmdialog.h"
 #include "cvwidget.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The demo bank's data endpoints over real HTTP: answer formats, the delayed/real-time rule, personal pages,
 // the small registration endpoints, and refused requests.
 #include "demoserver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every path of the login against the demo bank over HTTPS: keys, refusals, level-3 challenges, password
 // confirmation and logout.
 #include "demoserver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The demo bank's HTTP layer on raw sockets: keep-alive, pipelining, malformed and oversized requests, and
 // the fault switches that tests use to spoil answers.
 #include "demoserver.h"
