@@ -85,7 +85,7 @@ void Flickable::releaseTouch()
 {
     if (!isTouched())
         return;
-    d->speed = QPoint(0, 0);
+    d->motion.stop();
     d->state = Steady;
     d->offset = scrollOffset();
 }
