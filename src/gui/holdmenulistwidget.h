@@ -33,6 +33,12 @@ public Q_SLOTS:
 protected:
     // Takes the row and a copy of its instrument; false when the row is gone.
     bool hold(uint index);
+    // Takes a row whose entries are no instrument of a quote list.
+    void setHeldIndex(uint index)
+    {
+        m_heldIndex = index;
+        m_hasHeldQuote = false;
+    }
 
 private:
     uint m_heldIndex = 0;

@@ -89,8 +89,8 @@ void QuoteDetailsMenuListWidget::handleMenuClick(uint index)
         controller->showQuoteChartWidget(m_sourceList, m_index);
         break;
     case SetPriceAlert:
-        if (quotes && quotes->copyDataTo(int(m_index), quote)) {
-            PriceAlertDialog dialog(quote, AlertStore::instance(), screen());
+        if (m_hasCurrent) {
+            PriceAlertDialog dialog(m_current, AlertStore::instance(), screen());
             dialog.placeOn(screen());
             dialog.exec();
         }
