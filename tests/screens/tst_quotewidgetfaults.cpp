@@ -5,10 +5,12 @@
 #include "demoserver.h"
 #include "failurenotice.h"
 #include "guicontroller.h"
+#include "networkcontroller.h"
 #include "quote.h"
 #include "quotelist.h"
 #include "quotelistwidget.h"
 #include "quotewidget.h"
+#include "refreshthread.h"
 #include "screensfixture.h"
 #include "searchlistwidget.h"
 #include "searchwidget.h"
@@ -17,6 +19,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -64,10 +67,20 @@ bool TestQuoteWidgetFaults::fault(int status, bool cut)
 
 QuoteWidget *TestQuoteWidgetFaults::refreshed(int tab)
 {
+    // The first show also runs one background cycle for the same list. Every answer under way lands here:
+    // one landing in a later case would be taken for that case's.
+    auto *refresher = RefreshThread::instance();
+    const int answers = refresher->phase() == RefreshThread::Phase::NotStarted ? 2 : 1;
+    QSignalSpy updated(NetworkController::instance(), &NetworkController::listUpdated);
     GUIController::instance()->showWidget(tab);
     auto *screen = m_fixture.current<QuoteWidget>();
-    const auto settled = [screen] { return !screen->listWidget()->isLoading(); };
-    if (screen && !QTest::qWaitFor(settled, 15000))
+    const auto settled = [&] {
+        const RefreshThread::Phase phase = refresher->phase();
+        return updated.count() >= answers && !screen->listWidget()->isLoading() &&
+               (phase == RefreshThread::Phase::WaitingForInterval ||
+                phase == RefreshThread::Phase::WaitingForWakeUp);
+    };
+    if (!screen || !QTest::qWaitFor(settled, 15000))
         return nullptr;
     return screen;
 }
@@ -94,8 +107,10 @@ void TestQuoteWidgetFaults::serverErrorKeepsThePreviousAnswer()
     const QString first = DataProvider::instance()->getQuoteList(2)->data(0)->key();
 
     QVERIFY(fault(503));
+    QSignalSpy updated(NetworkController::instance(), &NetworkController::listUpdated);
     QTest::mouseClick(quotes->refreshButton(), Qt::LeftButton);
     QVERIFY(!quotes->refreshButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!updated.isEmpty(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 15000);
     QCOMPARE(quotes->listWidget()->rowCount(), rows);
     QCOMPARE(DataProvider::instance()->getQuoteList(2)->data(0)->key(), first);
