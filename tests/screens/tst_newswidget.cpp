@@ -16,6 +16,7 @@
 #include "popup.h"
 #include "quote.h"
 #include "quotelist.h"
+#include "refreshthread.h"
 #include "screensclient.h"
 #include "settings.h"
 #include "viewdispatcher.h"
@@ -23,8 +24,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class TestNewsWidget : public QObject
@@ -63,12 +66,21 @@ void TestNewsWidget::initTestCase()
 
 NewsWidget *TestNewsWidget::showNewsTab()
 {
+    // The news list's own answer, and the background loop at rest (it starts on the first show), so that
+    // nothing under way lands in a later case.
+    auto *refresher = RefreshThread::instance();
+    QSignalSpy updated(NetworkController::instance(), &NetworkController::listUpdated);
     GUIController::instance()->showWidget(2);
     auto *screen = ScreensClient::current<NewsWidget>();
-    if (screen &&
-        !QTest::qWaitFor(
-            [screen] { return !screen->listWidget()->isLoading() && screen->listWidget()->rowCount() > 0; },
-            20000))
+    const auto settled = [&] {
+        const RefreshThread::Phase phase = refresher->phase();
+        const auto ofTab = [&](const QList<QVariant> &signal) { return signal.at(0).toInt() == 2; };
+        return std::any_of(updated.cbegin(), updated.cend(), ofTab) && !screen->listWidget()->isLoading() &&
+               screen->listWidget()->rowCount() > 0 &&
+               (phase == RefreshThread::Phase::WaitingForInterval ||
+                phase == RefreshThread::Phase::WaitingForWakeUp);
+    };
+    if (screen && !QTest::qWaitFor(settled, 20000))
         return nullptr;
     return screen;
 }

@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // The quote screens when the demo bank fails: a lost connection, a server error, an empty answer and an
@@ -67,8 +68,8 @@ bool TestQuoteWidgetFaults::fault(int status, bool cut)
 
 QuoteWidget *TestQuoteWidgetFaults::refreshed(int tab)
 {
-    // The first show also runs one background cycle for the same list. Every answer under way lands here:
-    // one landing in a later case would be taken for that case's.
+    // The first show also runs one background cycle, which fetches the same list for the quote tabs. Every
+    // answer under way lands here: one landing in a later case would be taken for that case's.
     auto *refresher = RefreshThread::instance();
     const int answers = refresher->phase() == RefreshThread::Phase::NotStarted ? 2 : 1;
     QSignalSpy updated(NetworkController::instance(), &NetworkController::listUpdated);
@@ -76,7 +77,9 @@ QuoteWidget *TestQuoteWidgetFaults::refreshed(int tab)
     auto *screen = m_fixture.current<QuoteWidget>();
     const auto settled = [&] {
         const RefreshThread::Phase phase = refresher->phase();
-        return updated.count() >= answers && !screen->listWidget()->isLoading() &&
+        const auto ofTab = [&](const QList<QVariant> &signal) { return signal.at(0).toInt() == tab; };
+        return std::count_if(updated.cbegin(), updated.cend(), ofTab) >= answers &&
+               !screen->listWidget()->isLoading() &&
                (phase == RefreshThread::Phase::WaitingForInterval ||
                 phase == RefreshThread::Phase::WaitingForWakeUp);
     };
