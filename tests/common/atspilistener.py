@@ -5,13 +5,18 @@
 # A screen reader's ears for the session tests: registers on the AT-SPI bus for the events Orca listens to,
 # asks back for each event's object as Orca does, and writes one tab-separated line per event to stdout:
 #   event <type> <detail1> <role> <name> <window role> <window name> <description>
-# "ready" follows the registration. Commands on stdin: "tree" writes the client's accessible tree as
+# "ready" follows the registration. Commands on stdin: "tree <n>" writes "tree-begin <n>", the client's
+# accessible tree as
 #   tree <depth> <role> <name> <states, comma-separated>
-# lines and then "tree-end"; "quit" ends.
+# lines and then "tree-end <n>"; "quit" ends.
 import sys
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
+
+# A sanitizer build on a busy machine answers slower than the library's 0.8 s, after which it calls the
+# client hung.
+Atspi.set_timeout(10000, 30000)
 
 KINDS = (
     "object:children-changed",
@@ -68,13 +73,22 @@ def heard(event):
 
 
 def client():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name.lower() == "calvento":
-            return app
+    # An application that does not answer in time (a busy client, one that ended) raises; it is skipped, and
+    # the caller asks again.
+    try:
+        apps = list(pyatspi.Registry.getDesktop(0))
+    except Exception:
+        return None
+    for app in apps:
+        try:
+            if app is not None and app.name.lower() == "calvento":
+                return app
+        except Exception:
+            continue
     return None
 
 
-def tree():
+def tree(number):
     def walk(node, depth):
         try:
             states = node.getState()
@@ -88,10 +102,13 @@ def tree():
         except Exception:
             pass
 
-    app = client()
-    if app is not None:
-        walk(app, 0)
-    say("tree-end")
+    say("tree-begin", number)
+    try:
+        app = client()
+        if app is not None:
+            walk(app, 0)
+    finally:
+        say("tree-end", number)
 
 
 def command(source, condition):
@@ -99,8 +116,13 @@ def command(source, condition):
     if not line or line.strip() == "quit":
         pyatspi.Registry.stop()
         return False
-    if line.strip() == "tree":
-        tree()
+    # An exception here would end the watch, and with it every later command.
+    try:
+        words = line.split()
+        if words and words[0] == "tree":
+            tree(words[1] if len(words) > 1 else "0")
+    except Exception as error:
+        sys.stderr.write("atspilistener: %s\n" % error)
     return True
 
 

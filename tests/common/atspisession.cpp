@@ -148,12 +148,19 @@ void AtSpiSession::readListener()
     for (qsizetype end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
         const QString line = QString::fromUtf8(m_pending.left(end));
         m_pending.remove(0, end + 1);
-        if (line == QLatin1String("tree-end"))
-            m_treeDone = true;
-        else if (line.startsWith(QLatin1String("tree\t")))
-            m_treeLines << line.mid(5);
-        else
+        const QString current = QString::number(m_treeNumber);
+        if (line.startsWith(QLatin1String("tree-begin\t"))) {
+            m_treeCollecting = line.mid(11) == current;
+        } else if (line.startsWith(QLatin1String("tree-end\t"))) {
+            if (m_treeCollecting)
+                m_treeDone = true;
+            m_treeCollecting = false;
+        } else if (line.startsWith(QLatin1String("tree\t"))) {
+            if (m_treeCollecting)
+                m_treeLines << line.mid(5);
+        } else {
             m_events << line;
+        }
     }
 }
 
@@ -190,7 +197,8 @@ QStringList AtSpiSession::tree(int timeoutMs)
     readListener();
     m_treeLines.clear();
     m_treeDone = false;
-    m_listener.write("tree\n");
+    m_treeCollecting = false;
+    m_listener.write("tree " + QByteArray::number(++m_treeNumber) + '\n');
     for (QDeadlineTimer deadline(timeoutMs); !m_treeDone && !deadline.hasExpired();) {
         m_listener.waitForReadyRead(100);
         readListener();

@@ -56,5 +56,8 @@ private:
     QByteArray m_pending;
     QStringList m_events;
     QStringList m_treeLines;
+    // The tree asked for last; lines of an earlier one that came too late are dropped.
+    int m_treeNumber = 0;
+    bool m_treeCollecting = false;
     bool m_treeDone = false;
 };
