@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -258,6 +259,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsSet(SaverVariable))
         return runSaver(argc, argv);
     QCoreApplication app(argc, argv);
+    // Hundreds of loads tell the same few lines; a failure would drown in them.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     TestSettingsKill test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
