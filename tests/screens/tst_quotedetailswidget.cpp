@@ -27,6 +27,7 @@
 #include "viewdispatcher.h"
 #include "watchlist.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void tapOpensTheRightInstrument();
     void nextAndPreviousWalkTheList();
+    void openMenuKeepsItsEntryAcrossRefreshes();
     void statusTextCombinesStopAndEstimate_data();
     void statusTextCombinesStopAndEstimate();
     void tradeLinkOpensOnlyForTradable();
@@ -321,10 +323,13 @@ void TestQuoteDetailsWidget::addFromIndicesIsOfferedOnce()
     MenuListWidget *menu = details->menuDialog()->menuList();
     QCOMPARE(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::AddThis), 0);
     const int before = DataProvider::instance()->getQuoteList(2)->size();
+    // The keyboard on the entry below: it stays on that entry as the one above goes.
+    menu->setCurrentRow(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::Chart));
     QVERIFY(ScreensFixture::tapMenu(menu, QuoteDetailsMenuListWidget::AddThis));
     QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), before + 1);
     QVERIFY(Settings::instance()->getLocalListQuoteKeys().contains(details->quote().key()));
     QCOMPARE(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::AddThis), -1);
+    QCOMPARE(menu->currentRow(), ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::Chart));
     // The status bar still names the instrument's exchange, not the tab's market.
     QVERIFY(!details->quote().exchange().isEmpty());
     QCOMPARE(m_fixture.dispatcher()->mainWidget()->statusWidget()->marketText(), details->quote().exchange());
@@ -375,6 +380,28 @@ void TestQuoteDetailsWidget::addOnAPersonalPageOnlyAsksTheBank()
     NetworkController::instance()->sendEditPersonalPageRequest(true, QStringLiteral("Watch"),
                                                                QStringLiteral("Currencies"), key);
     QTRY_VERIFY_WITH_TIMEOUT(!page().contains(key.toLatin1()), 15000);
+}
+
+void TestQuoteDetailsWidget::openMenuKeepsItsEntryAcrossRefreshes()
+{
+    QuoteDetailsWidget *details = openDetails(1);
+    QVERIFY(details);
+    details->handleMenuButton();
+    QVERIFY(details->menuDialog()->isVisible());
+    MenuListWidget *menu = details->menuDialog()->menuList();
+    const int news = ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::News);
+    QVERIFY(news > 0);
+    menu->setCurrentRow(news);
+    QAccessibleInterface *entries = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(entries);
+    const QAccessible::Id entry = QAccessible::uniqueId(entries->child(news));
+
+    // New prices rebuild the menu: the keyboard and a screen reader stay on the same entry.
+    details->refresh();
+    QCOMPARE(menu->currentRow(), news);
+    QCOMPARE(menu->actionAt(uint(news)), int(QuoteDetailsMenuListWidget::News));
+    QCOMPARE(QAccessible::uniqueId(entries->child(news)), entry);
+    details->menuDialog()->close();
 }
 
 QTEST_MAIN(TestQuoteDetailsWidget)
