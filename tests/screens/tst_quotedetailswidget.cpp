@@ -28,6 +28,7 @@
 #include "watchlist.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void tapOpensTheRightInstrument();
     void nextAndPreviousWalkTheList();
     void openMenuKeepsItsEntryAcrossRefreshes();
+    void keyboardStartsOnTheDetails();
     void statusTextCombinesStopAndEstimate_data();
     void statusTextCombinesStopAndEstimate();
     void tradeLinkOpensOnlyForTradable();
@@ -227,6 +229,9 @@ void TestQuoteDetailsWidget::smallChartFollowsOrientation()
 
     m_fixture.resize(QSize(800, 480));
     QVERIFY(!details->graphLabel()->isVisible());
+    // One change box, read once, however often the window turns.
+    m_fixture.resize(QSize(820, 480));
+    QCOMPARE(details->findChildren<QLabel *>(QStringLiteral("ChangeBox")).size(), 1);
     // Turning back shows the chart already received.
     DataProvider::instance()->putChart(details->quote().key(), 0, QByteArray());
     m_fixture.resize(QSize(480, 800));
@@ -402,6 +407,35 @@ void TestQuoteDetailsWidget::openMenuKeepsItsEntryAcrossRefreshes()
     QCOMPARE(menu->actionAt(uint(news)), int(QuoteDetailsMenuListWidget::News));
     QCOMPARE(QAccessible::uniqueId(entries->child(news)), entry);
     details->menuDialog()->close();
+}
+
+void TestQuoteDetailsWidget::keyboardStartsOnTheDetails()
+{
+    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    int tradable = -1;
+    for (int i = 0; i < list->size() && tradable < 0; ++i) {
+        if (list->data(i)->isTradable())
+            tradable = i;
+    }
+    QVERIFY2(tradable >= 0, "the selection holds a tradable share");
+    GUIController::instance()->showWidget(1);
+    auto *quotes = m_fixture.current<QuoteWidget>();
+    QVERIFY(quotes);
+    QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
+    QApplication::setActiveWindow(quotes->window());
+    quotes->listWidget()->setFocus();
+    quotes->listWidget()->setCurrentRow(tradable);
+    QTest::keyClick(quotes->listWidget(), Qt::Key_Return);
+    auto *details = m_fixture.current<QuoteDetailsWidget>();
+    QVERIFY(details);
+    QVERIFY(details->quote().isTradable());
+
+    // The facts first, not the link that leaves for the browser; the link is the stop before them.
+    QTRY_COMPARE(QApplication::focusWidget(), details->listWidget());
+    QTest::keyClick(details->listWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), details->tradeImage());
+    QTest::keyClick(details->tradeImage(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), details->listWidget());
 }
 
 QTEST_MAIN(TestQuoteDetailsWidget)
