@@ -252,6 +252,7 @@ void TestQuoteDetailsWidget::chartShowsAnImageForEachPeriod()
 {
     QuoteDetailsWidget *details = openDetails(0);
     QVERIFY(details);
+    const QString instrument = details->quote().symbol() + QStringLiteral(", ") + details->quote().name();
     QVERIFY(ScreensFixture::tap(details->listWidget(), 0));
     auto *chart = m_fixture.current<QuoteChartWidget>();
     QVERIFY(chart);
@@ -260,14 +261,39 @@ void TestQuoteDetailsWidget::chartShowsAnImageForEachPeriod()
     QTRY_VERIFY_WITH_TIMEOUT(!chart->chart(true).isNull(), 10000);
 
     MenuListWidget *menu = chart->menuDialog()->menuList();
+    // A screen reader finds the image by instrument, period and orientation, and the period checked in the
+    // menu.
+    const QStringList periods{QStringLiteral("One day"),   QStringLiteral("One week"),
+                              QStringLiteral("One month"), QStringLiteral("Six months"),
+                              QStringLiteral("One year"),  QStringLiteral("Five years"),
+                              QStringLiteral("All")};
+    QAccessibleInterface *image = QAccessible::queryAccessibleInterface(chart->image());
+    QVERIFY(image);
+    QCOMPARE(image->role(), QAccessible::Graphic);
+    const auto heard = [&](int action) {
+        const QString name =
+            QStringLiteral("Chart, %1, %2, landscape").arg(instrument, periods.at(action - 16));
+        if (image->text(QAccessible::Name) != name)
+            return QStringLiteral("image named \"%1\"").arg(image->text(QAccessible::Name));
+        QAccessibleInterface *entries = QAccessible::queryAccessibleInterface(menu);
+        for (int row = 0; row < entries->childCount(); ++row) {
+            if (bool(entries->child(row)->state().checked) != (menu->actionAt(uint(row)) == action))
+                return QStringLiteral("entry %1 checked wrongly")
+                    .arg(entries->child(row)->text(QAccessible::Name));
+        }
+        return QString();
+    };
+    QCOMPARE(heard(16), QString());
     for (int action = 17; action <= 22; ++action) {
         const qint64 before = chart->chart(true).cacheKey();
         QVERIFY(ScreensFixture::tapMenu(menu, action));
         QCOMPARE(chart->period(), ChartPeriod::forAction(action));
         QTRY_VERIFY2_WITH_TIMEOUT(chart->chart(true).cacheKey() != before,
                                   qPrintable(QString::number(action)), 10000);
+        QCOMPARE(heard(action), QString());
     }
     QVERIFY(ScreensFixture::tapMenu(menu, 16));
+    QCOMPARE(heard(16), QString());
     QTest::mouseClick(chart->rightButton(), Qt::LeftButton);
     QTRY_VERIFY(m_fixture.current<QuoteDetailsWidget>());
 }
