@@ -94,7 +94,24 @@ QRect FlickableListItemAccessible::rect() const
 
 QAccessible::Role FlickableListItemAccessible::role() const
 {
-    return m_list ? m_list->accessibleRowRole() : QAccessible::ListItem;
+    if (!m_list)
+        return QAccessible::ListItem;
+    switch (m_list->rowKind(m_row)) {
+    case IItemDelegate::RowKind::Heading:
+        return QAccessible::Heading;
+    case IItemDelegate::RowKind::Text:
+        return QAccessible::StaticText;
+    case IItemDelegate::RowKind::Spacer:
+        return QAccessible::Separator;
+    case IItemDelegate::RowKind::Item:
+        break;
+    }
+    return m_list->accessibleRowRole();
+}
+
+bool FlickableListItemAccessible::isEntry() const
+{
+    return m_list && m_list->rowKind(m_row) == IItemDelegate::RowKind::Item;
 }
 
 QAccessible::State FlickableListItemAccessible::state() const
@@ -105,12 +122,13 @@ QAccessible::State FlickableListItemAccessible::state() const
         return state;
     }
     const bool marked = m_list->delegate() && m_list->delegate()->isMarked(uint(m_row));
-    state.focusable = true;
-    state.focused = m_list->hasFocus() && m_list->currentRow() == m_row;
-    if (role() == QAccessible::MenuItem) {
+    // Blank space is never a stop; titles and facts are read where the keyboard stops, and never chosen.
+    state.focusable = m_list->rowKind(m_row) != IItemDelegate::RowKind::Spacer;
+    state.focused = state.focusable && m_list->hasFocus() && m_list->currentRow() == m_row;
+    if (isEntry() && role() == QAccessible::MenuItem) {
         state.checkable = marked;
         state.checked = marked;
-    } else {
+    } else if (isEntry()) {
         state.selectable = true;
         // A tab is selected when it is the current one; another row when the keyboard is on it or it is
         // the current choice.
@@ -124,11 +142,15 @@ QAccessible::State FlickableListItemAccessible::state() const
 
 void *FlickableListItemAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    // Titles, facts and blank space do nothing when pressed.
+    return type == QAccessible::ActionInterface && isEntry() ? static_cast<QAccessibleActionInterface *>(this)
+                                                             : nullptr;
 }
 
 QStringList FlickableListItemAccessible::actionNames() const
 {
+    if (!isEntry())
+        return {};
     QStringList names{pressAction()};
     if (m_list && m_list->isHoldEnabled())
         names << showMenuAction();

@@ -46,6 +46,9 @@ public:
     QStringList keyBindingsForAction(const QString &actionName) const override;
 
 private:
+    // Whether the row is an entry to act on, rather than a title, a fact or blank space.
+    bool isEntry() const;
+
     QPointer<FlickableListWidget> m_list;
     int m_row;
     QAccessible::Id m_parent;

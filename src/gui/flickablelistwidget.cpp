@@ -194,6 +194,13 @@ QString FlickableListWidget::rowText(int row) const
     return m_delegate->accessibleText(uint(row));
 }
 
+IItemDelegate::RowKind FlickableListWidget::rowKind(int row) const
+{
+    if (!m_delegate || row < 0 || row >= m_rowCount)
+        return IItemDelegate::RowKind::Item;
+    return m_delegate->rowKind(uint(row));
+}
+
 void FlickableListWidget::setCurrentRow(int row)
 {
     if (m_rowCount <= 0)
@@ -226,7 +233,7 @@ void FlickableListWidget::setAccessibleRoles(QAccessible::Role list, QAccessible
 
 bool FlickableListWidget::activateRow(int row)
 {
-    if (m_loading || row < 0 || row >= m_rowCount)
+    if (m_loading || row < 0 || row >= m_rowCount || rowKind(row) != IItemDelegate::RowKind::Item)
         return false;
     const QRect rect = rowRect(row);
     Q_EMIT simpleClicked(uint(row));
@@ -236,7 +243,8 @@ bool FlickableListWidget::activateRow(int row)
 
 bool FlickableListWidget::openRowMenu(int row)
 {
-    if (!m_holdEnabled || m_loading || row < 0 || row >= m_rowCount)
+    if (!m_holdEnabled || m_loading || row < 0 || row >= m_rowCount ||
+        rowKind(row) != IItemDelegate::RowKind::Item)
         return false;
     Q_EMIT holdedClick(uint(row), rowRect(row).intersected(rect()).center());
     return true;
@@ -257,6 +265,20 @@ int FlickableListWidget::initialRow() const
     if (marked >= 0)
         return marked;
     return m_rowHeight > 0 ? (qMax(0, m_offset) + m_rowHeight - 1) / m_rowHeight : 0;
+}
+
+int FlickableListWidget::stopRow(int row, int step) const
+{
+    if (m_rowCount <= 0)
+        return -1;
+    row = qBound(0, row, m_rowCount - 1);
+    for (const int direction : {step, -step}) {
+        for (int candidate = row; candidate >= 0 && candidate < m_rowCount; candidate += direction) {
+            if (rowKind(candidate) != IItemDelegate::RowKind::Spacer)
+                return candidate;
+        }
+    }
+    return -1;
 }
 
 void FlickableListWidget::scrollToRow(int row)
@@ -425,27 +447,28 @@ void FlickableListWidget::keyPressEvent(QKeyEvent *event)
     setKeyboardFocusShown(true);
     const int page = qMax(1, extent() / qMax(1, m_rowHeight));
     const int current = m_currentRow;
+    int target = -1;
     switch (action) {
     case KeyAction::Previous:
     case KeyAction::Next:
     case KeyAction::PageUp:
     case KeyAction::PageDown:
-        if (current < 0) {
-            setCurrentRow(initialRow());
-            break;
-        }
-        if (action == KeyAction::Previous)
-            setCurrentRow(current - 1);
+        if (current < 0)
+            target = stopRow(initialRow(), 1);
+        else if (action == KeyAction::Previous)
+            target = current > 0 ? stopRow(current - 1, -1) : current;
         else if (action == KeyAction::Next)
-            setCurrentRow(current + 1);
+            target = current < m_rowCount - 1 ? stopRow(current + 1, 1) : current;
+        else if (action == KeyAction::PageUp)
+            target = stopRow(current - page, -1);
         else
-            setCurrentRow(action == KeyAction::PageUp ? current - page : current + page);
+            target = stopRow(current + page, 1);
         break;
     case KeyAction::First:
-        setCurrentRow(0);
+        target = stopRow(0, 1);
         break;
     case KeyAction::Last:
-        setCurrentRow(m_rowCount - 1);
+        target = stopRow(m_rowCount - 1, -1);
         break;
     case KeyAction::Activate:
         // A held Enter opens one screen, not one per repeat.
@@ -459,6 +482,8 @@ void FlickableListWidget::keyPressEvent(QKeyEvent *event)
     case KeyAction::None:
         break;
     }
+    if (target >= 0)
+        setCurrentRow(target);
 }
 
 void FlickableListWidget::focusInEvent(QFocusEvent *event)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "flickable.h"
+#include "iitemdelegate.h"
 #include "istatefulwidget.h"
 #include "wheeldelta.h"
 
@@ -15,7 +16,6 @@
 
 class FlickableListAccessible;
 class FlickableListState;
-class IItemDelegate;
 
 // A list of equally high rows painted by a delegate, scrolled by finger, wheel or keys. A tap becomes
 // simpleClicked, a finger held still for a second (when holds are enabled) becomes holdedClick. The keyboard
@@ -65,6 +65,8 @@ public:
     QRect rowRect(int row) const;
     // What a screen reader says for a row.
     QString rowText(int row) const;
+    // What the row is to the keyboard and a screen reader (an entry unless the delegate says otherwise).
+    IItemDelegate::RowKind rowKind(int row) const;
     // The first row that is the current choice (current tab, chosen option); -1 when none is.
     int markedRow() const;
 
@@ -78,7 +80,8 @@ public:
     void setAccessibleRoles(QAccessible::Role list, QAccessible::Role row);
     QAccessible::Role accessibleListRole() const { return m_listRole; }
     QAccessible::Role accessibleRowRole() const { return m_rowRole; }
-    // The row's tap and hold, as the keys and screen readers give them; false when there is nothing to do.
+    // The row's tap and hold, as the keys and screen readers give them; false when there is nothing to do
+    // (also on a row that is no entry).
     bool activateRow(int row);
     bool openRowMenu(int row);
 
@@ -111,6 +114,9 @@ private:
 
     // The row a first key selects: the marked one (current tab, chosen option), else the first one in view.
     int initialRow() const;
+    // The row the keyboard stops on nearest to row (limited to the list), looking in the direction step
+    // first: blank rows are passed over. -1 when there is none.
+    int stopRow(int row, int step) const;
     void scrollToRow(int row);
     // Scrolls as a drag would, clamped to the ends.
     void scrollTo(int offset);

@@ -14,6 +14,10 @@ class QPainter;
 class IItemDelegate
 {
 public:
+    // What a row is to the keyboard and a screen reader: an entry to act on; a section title or a line of
+    // information, read but never pressed; or blank space, skipped and never read.
+    enum class RowKind { Item, Heading, Text, Spacer };
+
     virtual ~IItemDelegate() = default;
 
     virtual void paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &state) = 0;
@@ -31,6 +35,12 @@ public:
     {
         Q_UNUSED(index)
         return false;
+    }
+
+    virtual RowKind rowKind(uint index) const
+    {
+        Q_UNUSED(index)
+        return RowKind::Item;
     }
 
     // The texts of a row as a screen reader says them: the non-empty ones, one after the other.

@@ -75,6 +75,13 @@ public:
         return item && itemMarked(*item);
     }
 
+    RowKind rowKind(uint index) const override
+    {
+        QMutexLocker locker(m_list);
+        const T *item = itemAt(index);
+        return item ? itemKind(*item) : RowKind::Item;
+    }
+
 protected:
     // The row's item for the screen reader's questions; the caller holds the list's lock.
     const T *itemAt(uint index) const
@@ -91,6 +98,11 @@ protected:
     {
         Q_UNUSED(item)
         return false;
+    }
+    virtual RowKind itemKind(const T &item) const
+    {
+        Q_UNUSED(item)
+        return RowKind::Item;
     }
 
     // Draws the cells of m_item into m_row; runs with the list locked.

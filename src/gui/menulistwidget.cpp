@@ -35,7 +35,8 @@ int MenuListWidget::preferredWidth() const
 void MenuListWidget::addEntry(int action, const QString &title, const QString &iconPath, bool separator)
 {
     m_list->append(new Menu(action, title, iconPath, separator));
-    updateList();
+    if (!m_rebuilding)
+        updateList();
 }
 
 void MenuListWidget::addDefaultEntries()
@@ -48,7 +49,31 @@ void MenuListWidget::addDefaultEntries()
 void MenuListWidget::clearEntries()
 {
     m_list->clear();
+    if (!m_rebuilding)
+        updateList();
+}
+
+void MenuListWidget::beginRebuild()
+{
+    m_keptRow = currentRow();
+    m_keptAction = m_keptRow >= 0 ? actionAt(uint(m_keptRow)) : -1;
+    m_rebuilding = true;
+}
+
+void MenuListWidget::endRebuild()
+{
+    m_rebuilding = false;
     updateList();
+    if (m_keptRow < 0 || rowCount() <= 0)
+        return;
+    int row = qMin(m_keptRow, rowCount() - 1);
+    for (int i = 0; i < rowCount(); ++i) {
+        if (actionAt(uint(i)) == m_keptAction) {
+            row = i;
+            break;
+        }
+    }
+    setCurrentRow(row);
 }
 
 void MenuListWidget::markSortEntries()

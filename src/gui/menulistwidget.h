@@ -55,6 +55,11 @@ public:
     // Show/Hide Tabs, About and Exit, which close every screen menu.
     void addDefaultEntries();
     void clearEntries();
+    // Around clearing and adding the entries again: the list is told once, at the end, and the keyboard
+    // stays on the entry of the same action (else at the same place), so that a menu rebuilt while it is
+    // open keeps the user's place and a screen reader keeps the entry it is on.
+    void beginRebuild();
+    void endRebuild();
     // Marks the sort entry of the attribute stored for this menu's number.
     void markSortEntries();
     const Menu *entry(uint index) const;
@@ -75,4 +80,8 @@ private:
     int m_listId;
     std::unique_ptr<List<Menu>> m_list;
     std::unique_ptr<MenuDelegate> m_delegate;
+
+    bool m_rebuilding = false;
+    int m_keptRow = -1;
+    int m_keptAction = -1;
 };

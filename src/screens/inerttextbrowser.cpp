@@ -3,11 +3,14 @@
 
 #include "inerttextbrowser.h"
 
+#include "inerttextbrowseraccessible.h"
+
 #include <QDebug>
 #include <QFile>
 
 InertTextBrowser::InertTextBrowser(QWidget *parent) : QTextBrowser(parent)
 {
+    InertTextBrowserAccessible::install();
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setUndoRedoEnabled(false);

@@ -29,6 +29,7 @@ public:
     // Both bases ask the same questions; the list's answers serve both.
     QString accessibleText(uint index) const override { return MenuItemDelegate::accessibleText(index); }
     bool isMarked(uint index) const override { return MenuItemDelegate::isMarked(index); }
+    RowKind rowKind(uint index) const override { return MenuItemDelegate::rowKind(index); }
 
 protected:
     void paintItem() override;

@@ -24,6 +24,7 @@ QuoteDetailsMenuListWidget::~QuoteDetailsMenuListWidget() = default;
 void QuoteDetailsMenuListWidget::rebuild(uint index)
 {
     m_index = index;
+    beginRebuild();
     clearEntries();
     QuoteList *quotes = DataProvider::instance()->getQuoteList(int(m_sourceList));
     Quote current;
@@ -56,6 +57,7 @@ void QuoteDetailsMenuListWidget::rebuild(uint index)
     if (hasCurrent)
         addEntry(SetPriceAlert, tr("price_alert"), QString(), true);
     addDefaultEntries();
+    endRebuild();
 }
 
 void QuoteDetailsMenuListWidget::handleMenuClick(uint index)

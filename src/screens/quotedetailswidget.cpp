@@ -11,6 +11,7 @@
 #include "guicontroller.h"
 #include "holdmenulistwidget.h"
 #include "iitemdelegate.h"
+#include "keyboardnavigator.h"
 #include "mainwidget.h"
 #include "menudialog.h"
 #include "networkcontroller.h"
@@ -112,6 +113,8 @@ QuoteDetailsWidget::QuoteDetailsWidget(uint listId, uint index, QWidget *parent)
     m_middleLayout->setObjectName(QStringLiteral("MiddleVerticalLayout"));
     m_middleLayout->setSpacing(0);
     m_listWidget = new QuoteDetailsListWidget(listId, index, this);
+    // The keyboard starts on the facts: the trade link above them is one Enter away from the browser.
+    m_listWidget->setProperty(KeyboardNavigator::FirstFocusProperty, true);
     m_middleLayout->addWidget(m_listWidget, 1);
     layout->addLayout(m_middleLayout, 1);
 
@@ -271,10 +274,6 @@ void QuoteDetailsWidget::checkOrientation()
     if (width() > height()) {
         m_middleLayout->removeWidget(m_graphLabel);
         m_graphLabel->hide();
-        // Holds no text of its own (the box is painted beneath it); it lets a screen reader read the box.
-        m_changeBox = new QLabel(this);
-        m_changeBox->setObjectName(QStringLiteral("ChangeBox"));
-        m_changeBox->setAttribute(Qt::WA_TransparentForMouseEvents);
         return;
     }
     if (height() == width())

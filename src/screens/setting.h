@@ -34,6 +34,9 @@ public:
     // The selected option; null when none is.
     const SettingOption *selectedOption() const;
     bool isHeader() const { return m_header; }
+    // A header row that states a fact (the device's id) rather than naming a section.
+    bool isInformation() const { return m_information; }
+    void setInformation(bool information) { m_information = information; }
 
 private:
     QString m_title;
@@ -41,4 +44,5 @@ private:
     std::unique_ptr<List<SettingOption>> m_options;
     qint32 m_selected = -1;
     quint8 m_header = 0;
+    bool m_information = false;
 };

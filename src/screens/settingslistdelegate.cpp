@@ -24,6 +24,15 @@ QString SettingsListDelegate::itemText(const Setting &setting) const
     return spokenText(parts);
 }
 
+IItemDelegate::RowKind SettingsListDelegate::itemKind(const Setting &setting) const
+{
+    if (!setting.isHeader())
+        return RowKind::Item;
+    if (setting.isInformation())
+        return RowKind::Text;
+    return setting.title().isEmpty() && setting.subtitle().isEmpty() ? RowKind::Spacer : RowKind::Heading;
+}
+
 void SettingsListDelegate::paintItem()
 {
     QPainter *painter = m_painter;

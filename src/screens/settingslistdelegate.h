@@ -22,6 +22,8 @@ protected:
     void paintItem() override;
     // A section's title (and its second line); an option's title and its current choice.
     QString itemText(const Setting &setting) const override;
+    // Header rows are section titles, the device's id a line of text, the untitled header blank space.
+    RowKind itemKind(const Setting &setting) const override;
 
 private:
     QFont m_titleFont;

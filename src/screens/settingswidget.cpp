@@ -114,7 +114,7 @@ void SettingsWidget::buildRows()
     startPage->addOption(tr("currencies"), QStringLiteral("5"));
     startPage->selectValue(QString::number(m_store->getStartTab()));
 
-    addRow(QStringLiteral("ID=") + m_store->getMobileId(), QString(), true);
+    addRow(QStringLiteral("ID=") + m_store->getMobileId(), QString(), true)->setInformation(true);
 
     addRow(tr("price_alerts"), QString(), true);
     Setting *alerts = addRow(tr("price_alerts"), QString(), false);

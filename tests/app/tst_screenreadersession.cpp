@@ -28,6 +28,7 @@ private Q_SLOTS:
     void questionOpensOnItsSafeAnswer();
     void formsTakeEnter();
     void detailsAreReadAndBackKeepsTheRow();
+    void settingsTitlesAreHeadings();
 
 private:
     QString stored(const QString &key) const;
@@ -331,6 +332,33 @@ void TestScreenReaderSession::detailsAreReadAndBackKeepsTheRow()
                         event.value(3).section(QLatin1Char(','), 0, 0) == fourth;
              }),
              "the current row was lost");
+}
+
+void TestScreenReaderSession::settingsTitlesAreHeadings()
+{
+    // The settings are no list tab: the stored last tab stays as it was.
+    m_bus->clearEvents();
+    QVERIFY2(type({QStringLiteral("ctrl+7")}, 300), qPrintable(clientEnd()));
+    QVERIFY2(waitForFocus(QStringLiteral("list"), QStringLiteral("Settings")),
+             "the settings list has no focus");
+    const auto is = [](const QString &expected) {
+        return [expected](const QString &name) { return name == expected; };
+    };
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] { return treeHas(QStringLiteral("heading"), is(QStringLiteral("General options"))); }, 10000),
+        "the section titles are no headings");
+    QVERIFY(
+        treeHas(QStringLiteral("heading"), is(QStringLiteral("Auto-update, (Only for connected clients)"))));
+    QVERIFY2(!treeHas(QStringLiteral("list item"), is(QString())), "a nameless row is in the list");
+    // The keyboard reads the first title, then passes over the blank row from the interval to the next one.
+    QVERIFY(type({QStringLiteral("Down")}, 300));
+    QVERIFY2(
+        waitForFocus(QStringLiteral("heading"), QStringLiteral("Auto-update, (Only for connected clients)")),
+        "the first title was not read");
+    QVERIFY(type({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down")}, 200));
+    QVERIFY2(waitForFocus(QStringLiteral("heading"), QStringLiteral("General options")),
+             "Down stopped on the blank row");
 }
 
 QTEST_GUILESS_MAIN(TestScreenReaderSession)

@@ -19,9 +19,11 @@ public:
     int count() const override { return int(names.size()); }
     QString accessibleText(uint index) const override { return names.value(int(index)); }
     bool isMarked(uint index) const override { return int(index) == marked; }
+    RowKind rowKind(uint index) const override { return kinds.value(int(index), RowKind::Item); }
 
     QStringList names;
     int marked = -1;
+    QHash<int, RowKind> kinds;
 };
 
 // Names itself while it is built, as the screens' lists do, so that Qt makes an interface for it before the
@@ -56,6 +58,9 @@ private Q_SLOTS:
     void statesAndActions();
     void newRowsChangeTheListInPlace();
     void aListNamedWhileBuiltEndsCleanly();
+    void titlesAndBlanksAreNoEntries();
+    void keysPassOverBlanks_data();
+    void keysPassOverBlanks();
 
 private:
     QAccessibleInterface *list() const { return QAccessible::queryAccessibleInterface(m_list); }
@@ -70,6 +75,7 @@ void TestFlickableListAccessible::init()
     for (int i = 0; i < 30; ++i)
         m_rows.names << QStringLiteral("Row %1").arg(i);
     m_rows.marked = -1;
+    m_rows.kinds.clear();
     m_list = new FlickableListWidget;
     m_list->setAccessibleName(QStringLiteral("Quotes"));
     m_list->setDelegate(&m_rows);
@@ -220,6 +226,86 @@ void TestFlickableListAccessible::aListNamedWhileBuiltEndsCleanly()
     // The interface made during construction must not reach into the list once it is only a QWidget
     // (the sanitizer run reports that access).
     delete subclassed;
+}
+
+void TestFlickableListAccessible::titlesAndBlanksAreNoEntries()
+{
+    using Kind = IItemDelegate::RowKind;
+    m_rows.kinds = {{0, Kind::Heading}, {3, Kind::Spacer}, {4, Kind::Text}};
+    m_rows.names[3].clear();
+    m_rows.marked = 0;
+    m_list->setHoldEnabled(true);
+    QSignalSpy clicked(m_list, qOverload<uint>(&FlickableListWidget::simpleClicked));
+    QSignalSpy held(m_list, &FlickableListWidget::holdedClick);
+    m_list->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_list));
+    m_list->setFocus();
+    QTest::keyClick(m_list, Qt::Key_Home);
+
+    QAccessibleInterface *iface = list();
+    QAccessibleInterface *heading = iface->child(0);
+    QCOMPARE(heading->role(), QAccessible::Heading);
+    QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Row 0"));
+    // Read where the keyboard stops, but neither chosen nor pressed.
+    QVERIFY(heading->state().focusable);
+    QVERIFY(heading->state().focused);
+    QVERIFY(!heading->state().selectable);
+    QVERIFY(!heading->state().selected);
+    QVERIFY(!heading->actionInterface());
+    QCOMPARE(iface->child(4)->role(), QAccessible::StaticText);
+    QVERIFY(!iface->child(4)->actionInterface());
+    QVERIFY(!iface->child(4)->state().selectable);
+    QAccessibleInterface *blank = iface->child(3);
+    QCOMPARE(blank->role(), QAccessible::Separator);
+    QVERIFY(!blank->state().focusable);
+    QVERIFY(!blank->actionInterface());
+    QCOMPARE(iface->child(1)->role(), QAccessible::ListItem);
+    QVERIFY(iface->child(1)->actionInterface());
+
+    // Enter and the menu key do nothing on a title; the entry below it still opens.
+    QTest::keyClick(m_list, Qt::Key_Return);
+    QTest::keyClick(m_list, Qt::Key_Menu);
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(held.count(), 0);
+    QTest::keyClick(m_list, Qt::Key_Down);
+    QTest::keyClick(m_list, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().first().toUInt(), 1u);
+}
+
+void TestFlickableListAccessible::keysPassOverBlanks_data()
+{
+    QTest::addColumn<QList<int>>("blanks");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("stop");
+
+    QTest::newRow("down over one") << QList<int>{3} << 2 << int(Qt::Key_Down) << 4;
+    QTest::newRow("up over one") << QList<int>{3} << 4 << int(Qt::Key_Up) << 2;
+    QTest::newRow("down over several") << QList<int>{3, 4, 5} << 2 << int(Qt::Key_Down) << 6;
+    QTest::newRow("up to a blank first row stays") << QList<int>{0} << 1 << int(Qt::Key_Up) << 1;
+    QTest::newRow("down to a blank last row stays") << QList<int>{29} << 28 << int(Qt::Key_Down) << 28;
+    QTest::newRow("home past a blank") << QList<int>{0} << 10 << int(Qt::Key_Home) << 1;
+    QTest::newRow("end past a blank") << QList<int>{29} << 10 << int(Qt::Key_End) << 28;
+    QTest::newRow("page down onto a blank") << QList<int>{7} << 2 << int(Qt::Key_PageDown) << 8;
+    QTest::newRow("page up onto a blank") << QList<int>{7} << 12 << int(Qt::Key_PageUp) << 6;
+}
+
+void TestFlickableListAccessible::keysPassOverBlanks()
+{
+    QFETCH(QList<int>, blanks);
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, stop);
+    for (const int row : blanks)
+        m_rows.kinds.insert(row, IItemDelegate::RowKind::Spacer);
+    m_list->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_list));
+    m_list->setFocus();
+    m_list->setCurrentRow(start);
+    // 200 pixels of 40-pixel rows: a page is 5 rows.
+    QTest::keyClick(m_list, Qt::Key(key));
+    QCOMPARE(m_list->currentRow(), stop);
 }
 
 QTEST_MAIN(TestFlickableListAccessible)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "confirmdialog.h"
 #include "demoserver.h"
 #include "feedbackwidget.h"
 #include "guicontroller.h"
@@ -12,11 +13,14 @@
 #include "screensclient.h"
 #include "viewdispatcher.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -35,6 +39,9 @@ private Q_SLOTS:
     void failureIsReported_data();
     void failureIsReported();
     void layoutInBothOrientations();
+    void sentFromTheKeyboardIsTold();
+    void escapeAsksBeforeDroppingADraft_data();
+    void escapeAsksBeforeDroppingADraft();
 
 private:
     FeedbackWidget *showFeedback();
@@ -181,6 +188,80 @@ void TestFeedbackWidget::layoutInBothOrientations()
         QCOMPARE(screen->emailEdit()->x(), 5);
     }
     ScreensClient::resizeWindow(QSize(800, 480));
+}
+
+void TestFeedbackWidget::sentFromTheKeyboardIsTold()
+{
+    FeedbackWidget *screen = showFeedback();
+    QVERIFY(screen);
+    fill(screen, QStringLiteral("anna@example.ch"), QStringLiteral("Sent with Enter"));
+    QApplication::setActiveWindow(screen->window());
+    screen->sendButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(screen->sendButton(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(screen->statusLabel()->text(), QStringLiteral("Feedback was sent successfully"),
+                              20000);
+    // A screen reader reads the focused line: the focus waits on the result, not somewhere in the tab bar.
+    QCOMPARE(QApplication::focusWidget(), screen->statusLabel());
+    QAccessibleInterface *focus = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    QVERIFY(focus);
+    QCOMPARE(focus->text(QAccessible::Name), QStringLiteral("Feedback was sent successfully"));
+    QVERIFY(focus->state().focused);
+}
+
+void TestFeedbackWidget::escapeAsksBeforeDroppingADraft_data()
+{
+    QTest::addColumn<QString>("draft");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("left");
+    QTest::newRow("nothing written") << "" << false << false << true;
+    QTest::newRow("only blanks") << "  \n " << false << false << true;
+    QTest::newRow("draft kept") << "Half a thought" << false << true << false;
+    QTest::newRow("draft thrown away") << "Half a thought" << true << true << true;
+}
+
+void TestFeedbackWidget::escapeAsksBeforeDroppingADraft()
+{
+    QFETCH(QString, draft);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, left);
+    FeedbackWidget *screen = showFeedback();
+    QVERIFY(screen);
+    fill(screen, QStringLiteral("anna@example.ch"), QString());
+    screen->feedbackEdit()->setPlainText(draft);
+    QApplication::setActiveWindow(screen->window());
+    screen->feedbackEdit()->setFocus(Qt::TabFocusReason);
+
+    QString question;
+    bool onCancel = false;
+    QTimer answering;
+    answering.setInterval(20);
+    connect(&answering, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<ConfirmDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answering.stop();
+        question = dialog->text();
+        onCancel = QApplication::focusWidget() == dialog->cancelButton();
+        if (answer)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    answering.start();
+    QTest::keyClick(screen->feedbackEdit(), Qt::Key_Escape);
+    answering.stop();
+
+    QCOMPARE(question, asked ? QStringLiteral("Throw away the text you wrote?") : QString());
+    // Asked on the answer that keeps the text.
+    QCOMPARE(onCancel, asked);
+    if (left) {
+        QTRY_VERIFY(ScreensClient::current<InfoWidget>());
+    } else {
+        QCOMPARE(ScreensClient::current<FeedbackWidget>(), screen);
+        QCOMPARE(screen->feedbackEdit()->toPlainText(), draft);
+    }
 }
 
 QTEST_MAIN(TestFeedbackWidget)

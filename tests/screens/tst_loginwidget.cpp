@@ -14,6 +14,8 @@
 #include "tabmenuwidget.h"
 #include "viewdispatcher.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +23,25 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <memory>
+
+namespace {
+
+// The shown objects under an accessible node, as a screen reader's review walks them.
+QList<QAccessibleInterface *> shownBelow(QAccessibleInterface *node)
+{
+    QList<QAccessibleInterface *> found;
+    for (int i = 0; node && i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        found << child << shownBelow(child);
+    }
+    return found;
+}
+
+} // namespace
 
 class TestLoginWidget : public QObject
 {
@@ -318,6 +338,35 @@ void TestLoginWidget::level3Challenge()
                              QStringLiteral(" of your card");
     QCOMPARE(dialog->accessibleName(), question);
     QCOMPARE(dialog->codeEdit()->accessibleName(), question);
+    // While open, the dialog is among the application's windows, with its text, field and buttons.
+    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+    QAccessibleInterface *window = nullptr;
+    for (int i = 0; application && i < application->childCount() && !window; ++i) {
+        if (application->child(i)->object() == dialog)
+            window = application->child(i);
+    }
+    QVERIFY2(window, "the dialog is not among the application's windows");
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), question);
+    const QList<QAccessibleInterface *> shown = shownBelow(window);
+    const auto shownFor = [&shown](const QObject *object) -> QAccessibleInterface * {
+        const auto it = std::find_if(shown.cbegin(), shown.cend(), [object](QAccessibleInterface *node) {
+            return node->object() == object;
+        });
+        return it == shown.cend() ? nullptr : *it;
+    };
+    QAccessibleInterface *text = shownFor(dialog->label());
+    QVERIFY2(text && text->textInterface(), "the question's text is not shown to a screen reader");
+    QVERIFY(text->textInterface()->text(0, text->textInterface()->characterCount()).contains(firstCell));
+    QAccessibleInterface *field = shownFor(dialog->codeEdit());
+    QVERIFY2(field, "the code field is not shown to a screen reader");
+    QCOMPARE(field->role(), QAccessible::EditableText);
+    for (const QPushButton *button : {dialog->okButton(), dialog->cancelButton()}) {
+        QAccessibleInterface *shownButton = shownFor(button);
+        QVERIFY2(shownButton, qPrintable(button->text()));
+        QCOMPARE(shownButton->role(), QAccessible::Button);
+        QCOMPARE(shownButton->text(QAccessible::Name), button->text());
+    }
 
     // An empty code does nothing.
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);

@@ -27,6 +27,8 @@
 #include "viewdispatcher.h"
 #include "watchlist.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void tapOpensTheRightInstrument();
     void nextAndPreviousWalkTheList();
+    void openMenuKeepsItsEntryAcrossRefreshes();
+    void keyboardStartsOnTheDetails();
     void statusTextCombinesStopAndEstimate_data();
     void statusTextCombinesStopAndEstimate();
     void tradeLinkOpensOnlyForTradable();
@@ -225,6 +229,9 @@ void TestQuoteDetailsWidget::smallChartFollowsOrientation()
 
     m_fixture.resize(QSize(800, 480));
     QVERIFY(!details->graphLabel()->isVisible());
+    // One change box, read once, however often the window turns.
+    m_fixture.resize(QSize(820, 480));
+    QCOMPARE(details->findChildren<QLabel *>(QStringLiteral("ChangeBox")).size(), 1);
     // Turning back shows the chart already received.
     DataProvider::instance()->putChart(details->quote().key(), 0, QByteArray());
     m_fixture.resize(QSize(480, 800));
@@ -245,6 +252,7 @@ void TestQuoteDetailsWidget::chartShowsAnImageForEachPeriod()
 {
     QuoteDetailsWidget *details = openDetails(0);
     QVERIFY(details);
+    const QString instrument = details->quote().symbol() + QStringLiteral(", ") + details->quote().name();
     QVERIFY(ScreensFixture::tap(details->listWidget(), 0));
     auto *chart = m_fixture.current<QuoteChartWidget>();
     QVERIFY(chart);
@@ -253,14 +261,39 @@ void TestQuoteDetailsWidget::chartShowsAnImageForEachPeriod()
     QTRY_VERIFY_WITH_TIMEOUT(!chart->chart(true).isNull(), 10000);
 
     MenuListWidget *menu = chart->menuDialog()->menuList();
+    // A screen reader finds the image by instrument, period and orientation, and the period checked in the
+    // menu.
+    const QStringList periods{QStringLiteral("One day"),   QStringLiteral("One week"),
+                              QStringLiteral("One month"), QStringLiteral("Six months"),
+                              QStringLiteral("One year"),  QStringLiteral("Five years"),
+                              QStringLiteral("All")};
+    QAccessibleInterface *image = QAccessible::queryAccessibleInterface(chart->image());
+    QVERIFY(image);
+    QCOMPARE(image->role(), QAccessible::Graphic);
+    const auto heard = [&](int action) {
+        const QString name =
+            QStringLiteral("Chart, %1, %2, landscape").arg(instrument, periods.at(action - 16));
+        if (image->text(QAccessible::Name) != name)
+            return QStringLiteral("image named \"%1\"").arg(image->text(QAccessible::Name));
+        QAccessibleInterface *entries = QAccessible::queryAccessibleInterface(menu);
+        for (int row = 0; row < entries->childCount(); ++row) {
+            if (bool(entries->child(row)->state().checked) != (menu->actionAt(uint(row)) == action))
+                return QStringLiteral("entry %1 checked wrongly")
+                    .arg(entries->child(row)->text(QAccessible::Name));
+        }
+        return QString();
+    };
+    QCOMPARE(heard(16), QString());
     for (int action = 17; action <= 22; ++action) {
         const qint64 before = chart->chart(true).cacheKey();
         QVERIFY(ScreensFixture::tapMenu(menu, action));
         QCOMPARE(chart->period(), ChartPeriod::forAction(action));
         QTRY_VERIFY2_WITH_TIMEOUT(chart->chart(true).cacheKey() != before,
                                   qPrintable(QString::number(action)), 10000);
+        QCOMPARE(heard(action), QString());
     }
     QVERIFY(ScreensFixture::tapMenu(menu, 16));
+    QCOMPARE(heard(16), QString());
     QTest::mouseClick(chart->rightButton(), Qt::LeftButton);
     QTRY_VERIFY(m_fixture.current<QuoteDetailsWidget>());
 }
@@ -321,10 +354,13 @@ void TestQuoteDetailsWidget::addFromIndicesIsOfferedOnce()
     MenuListWidget *menu = details->menuDialog()->menuList();
     QCOMPARE(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::AddThis), 0);
     const int before = DataProvider::instance()->getQuoteList(2)->size();
+    // The keyboard on the entry below: it stays on that entry as the one above goes.
+    menu->setCurrentRow(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::Chart));
     QVERIFY(ScreensFixture::tapMenu(menu, QuoteDetailsMenuListWidget::AddThis));
     QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), before + 1);
     QVERIFY(Settings::instance()->getLocalListQuoteKeys().contains(details->quote().key()));
     QCOMPARE(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::AddThis), -1);
+    QCOMPARE(menu->currentRow(), ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::Chart));
     // The status bar still names the instrument's exchange, not the tab's market.
     QVERIFY(!details->quote().exchange().isEmpty());
     QCOMPARE(m_fixture.dispatcher()->mainWidget()->statusWidget()->marketText(), details->quote().exchange());
@@ -375,6 +411,57 @@ void TestQuoteDetailsWidget::addOnAPersonalPageOnlyAsksTheBank()
     NetworkController::instance()->sendEditPersonalPageRequest(true, QStringLiteral("Watch"),
                                                                QStringLiteral("Currencies"), key);
     QTRY_VERIFY_WITH_TIMEOUT(!page().contains(key.toLatin1()), 15000);
+}
+
+void TestQuoteDetailsWidget::openMenuKeepsItsEntryAcrossRefreshes()
+{
+    QuoteDetailsWidget *details = openDetails(1);
+    QVERIFY(details);
+    details->handleMenuButton();
+    QVERIFY(details->menuDialog()->isVisible());
+    MenuListWidget *menu = details->menuDialog()->menuList();
+    const int news = ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::News);
+    QVERIFY(news > 0);
+    menu->setCurrentRow(news);
+    QAccessibleInterface *entries = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(entries);
+    const QAccessible::Id entry = QAccessible::uniqueId(entries->child(news));
+
+    // New prices rebuild the menu: the keyboard and a screen reader stay on the same entry.
+    details->refresh();
+    QCOMPARE(menu->currentRow(), news);
+    QCOMPARE(menu->actionAt(uint(news)), int(QuoteDetailsMenuListWidget::News));
+    QCOMPARE(QAccessible::uniqueId(entries->child(news)), entry);
+    details->menuDialog()->close();
+}
+
+void TestQuoteDetailsWidget::keyboardStartsOnTheDetails()
+{
+    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    int tradable = -1;
+    for (int i = 0; i < list->size() && tradable < 0; ++i) {
+        if (list->data(i)->isTradable())
+            tradable = i;
+    }
+    QVERIFY2(tradable >= 0, "the selection holds a tradable share");
+    GUIController::instance()->showWidget(1);
+    auto *quotes = m_fixture.current<QuoteWidget>();
+    QVERIFY(quotes);
+    QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
+    QApplication::setActiveWindow(quotes->window());
+    quotes->listWidget()->setFocus();
+    quotes->listWidget()->setCurrentRow(tradable);
+    QTest::keyClick(quotes->listWidget(), Qt::Key_Return);
+    auto *details = m_fixture.current<QuoteDetailsWidget>();
+    QVERIFY(details);
+    QVERIFY(details->quote().isTradable());
+
+    // The facts first, not the link that leaves for the browser; the link is the stop before them.
+    QTRY_COMPARE(QApplication::focusWidget(), details->listWidget());
+    QTest::keyClick(details->listWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), details->tradeImage());
+    QTest::keyClick(details->tradeImage(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), details->listWidget());
 }
 
 QTEST_MAIN(TestQuoteDetailsWidget)

@@ -11,6 +11,7 @@
 #include "settingswidget.h"
 #include "viewdispatcher.h"
 
+#include <QAccessible>
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QSettings>
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void headerRowsOpenNothing();
     void restoreAllResetsWithoutAsking();
     void unknownStoredValueIsKept();
+    void titlesAreHeadingsAndTheBlankIsPassedOver();
 
 private:
     SettingsWidget *showSettingsTab();
@@ -216,6 +218,42 @@ void TestSettingsWidget::unknownStoredValueIsKept()
     QCOMPARE(storedValue(QStringLiteral("News/newsMultilingual")), QStringLiteral("false"));
     QCOMPARE(storedValue(QStringLiteral("General/wifiRefreshFrequence")), QStringLiteral("99"));
     QCOMPARE(Settings::instance()->getWifiRefreshFrequence(), 99u);
+}
+
+void TestSettingsWidget::titlesAreHeadingsAndTheBlankIsPassedOver()
+{
+    SettingsWidget *screen = showSettingsTab();
+    QVERIFY(screen);
+    SettingsListWidget *list = screen->listWidget();
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(rows);
+    QCOMPARE(rows->child(SettingsWidget::AutoUpdateHeaderRow)->role(), QAccessible::Heading);
+    QCOMPARE(rows->child(SettingsWidget::AutoUpdateHeaderRow)->text(QAccessible::Name),
+             QStringLiteral("Auto-update, (Only for connected clients)"));
+    QCOMPARE(rows->child(SettingsWidget::GeneralHeaderRow)->role(), QAccessible::Heading);
+    QCOMPARE(rows->child(SettingsWidget::GeneralHeaderRow)->text(QAccessible::Name),
+             QStringLiteral("General options"));
+    QVERIFY(!rows->child(SettingsWidget::GeneralHeaderRow)->actionInterface());
+    QCOMPARE(rows->child(SettingsWidget::SpacerRow)->role(), QAccessible::Separator);
+    QVERIFY(!rows->child(SettingsWidget::SpacerRow)->state().focusable);
+    QCOMPARE(rows->child(SettingsWidget::MobileIdRow)->role(), QAccessible::StaticText);
+    QCOMPARE(rows->child(SettingsWidget::MobileIdRow)->text(QAccessible::Name),
+             QStringLiteral("ID=356938035643809"));
+    QCOMPARE(rows->child(SettingsWidget::AutoUpdateRow)->role(), QAccessible::ListItem);
+    QVERIFY(rows->child(SettingsWidget::AutoUpdateRow)->actionInterface());
+
+    // From the interval the next stop is the section's title, then its first option.
+    list->setFocus();
+    list->setCurrentRow(SettingsWidget::RefreshIntervalRow);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentRow(), int(SettingsWidget::GeneralHeaderRow));
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(!screen->popup()->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentRow(), int(SettingsWidget::MultilingualRow));
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->currentRow(), int(SettingsWidget::RefreshIntervalRow));
 }
 
 QTEST_MAIN(TestSettingsWidget)
