@@ -124,7 +124,5 @@ QString NewsParser::formatNewsDate(const QString &text)
 QString NewsParser::decorateContent(const QString &content, const QString &title, const QString &creator)
 {
     return QLatin1String("<p><b>") + title + QLatin1String("</b></p>") + content +
-           // The alternative text names the source to a screen reader.
-           QStringLiteral("<img src=\"qrc:/images/news/%1.gif\" align=\"right\" alt=\"%2\"/>")
-               .arg(creator, creator.toHtmlEscaped());
+           QStringLiteral("<img src=\"qrc:/images/news/%1.gif\" align=\"right\"/>").arg(creator);
 }

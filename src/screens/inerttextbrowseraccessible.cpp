@@ -30,7 +30,8 @@ bool opensLaterCell(QTextDocument *document, int position)
     return cell.isValid() && cell.firstPosition() == position + 1 && cell.column() > 0;
 }
 
-// What a picture at the position says: its alternative text, else its title.
+// What a picture at the position says: its alternative text, else its title; a news source's logo, which
+// has neither, is named after the source it shows (its file is named so). Other pictures are decoration.
 QString pictureText(QTextDocument *document, int position)
 {
     QTextCursor cursor(document);
@@ -39,7 +40,18 @@ QString pictureText(QTextDocument *document, int position)
     if (!format.isImageFormat())
         return QString();
     const QString alt = format.stringProperty(QTextFormat::ImageAltText).simplified();
-    return alt.isEmpty() ? format.stringProperty(QTextFormat::ImageTitle).simplified() : alt;
+    if (!alt.isEmpty())
+        return alt;
+    const QString title = format.stringProperty(QTextFormat::ImageTitle).simplified();
+    if (!title.isEmpty())
+        return title;
+    static const QString newsLogos = QStringLiteral(":/images/news/");
+    const QString source = format.toImageFormat().name();
+    const qsizetype folder = source.indexOf(newsLogos);
+    if (folder < 0)
+        return QString();
+    const QString file = source.mid(folder + newsLogos.size());
+    return file.left(file.lastIndexOf(QLatin1Char('.'))).simplified();
 }
 
 } // namespace

@@ -58,9 +58,9 @@ InfoWidget::~InfoWidget() = default;
 
 QString InfoWidget::pageHtml()
 {
-    return QStringLiteral("<html><body><center><img src=\"qrc:/images/CV_Logo.png\" align=\"center\" "
-                          "alt=\"Calvento\"/></center>"
-                          "<br>%1<br><br>%2%3</body></html>")
+    return QStringLiteral(
+               "<html><body><center><img src=\"qrc:/images/CV_Logo.png\" align=\"center\"/></center>"
+               "<br>%1<br><br>%2%3</body></html>")
         .arg(tr("cvtext"), tr("whatsnew"), KeyMap::html());
 }
 

@@ -71,9 +71,10 @@ void TestNewsParser::listAndArticles()
     QCOMPARE(first->title(), QStringLiteral("First"));
     QCOMPARE(first->creator(), QStringLiteral("AlpNews"));
     QCOMPARE(first->date(), QStringLiteral("14:30:00  12-05-2010"));
-    QCOMPARE(first->content(),
-             QStringLiteral("<p><b>First</b></p><p>Body</p><img src=\"qrc:/images/news/AlpNews.gif\" "
-                            "align=\"right\" alt=\"AlpNews\"/>"));
+    QCOMPARE(
+        first->content(),
+        QStringLiteral(
+            "<p><b>First</b></p><p>Body</p><img src=\"qrc:/images/news/AlpNews.gif\" align=\"right\"/>"));
 }
 
 void TestNewsParser::cutOffDocumentKeepsCompletedItems()
@@ -117,10 +118,8 @@ void TestNewsParser::itemWithoutContent()
     NewsList list;
     QVERIFY(NewsParser().parse(document(item(QStringLiteral("e1"), QStringLiteral("Bare"), QString())), &list,
                                false));
-    QCOMPARE(
-        DataProvider::instance()->getNewsContent(QStringLiteral("e1")),
-        QStringLiteral(
-            "<p><b>Bare</b></p><img src=\"qrc:/images/news/AlpNews.gif\" align=\"right\" alt=\"AlpNews\"/>"));
+    QCOMPARE(DataProvider::instance()->getNewsContent(QStringLiteral("e1")),
+             QStringLiteral("<p><b>Bare</b></p><img src=\"qrc:/images/news/AlpNews.gif\" align=\"right\"/>"));
 }
 
 void TestNewsParser::textSplitIntoPieces_data()
@@ -161,10 +160,9 @@ void TestNewsParser::textSplitIntoPieces()
     const NewsItem *parsed = DataProvider::instance()->getNewsItem(QStringLiteral("s1"));
     QVERIFY(parsed);
     QCOMPARE(parsed->title(), title);
-    QCOMPARE(
-        parsed->content(),
-        QStringLiteral("<p><b>") + title + QStringLiteral("</b></p>") + article +
-            QStringLiteral("<img src=\"qrc:/images/news/AlpNews.gif\" align=\"right\" alt=\"AlpNews\"/>"));
+    QCOMPARE(parsed->content(),
+             QStringLiteral("<p><b>") + title + QStringLiteral("</b></p>") + article +
+                 QStringLiteral("<img src=\"qrc:/images/news/AlpNews.gif\" align=\"right\"/>"));
 }
 
 void TestNewsParser::newsId_data()

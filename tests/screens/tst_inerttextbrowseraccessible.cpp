@@ -130,11 +130,11 @@ void TestInertTextBrowserAccessible::offsetsFollowTheDocument()
 
 void TestInertTextBrowserAccessible::pagesHaveNoMarkers()
 {
-    // The info page: the product's logo by name, the key table as lines of key and meaning.
+    // The info page: the product's logo is decoration, the key table lines of key and meaning.
     m_browser->setHtml(InfoWidget::pageHtml());
     const QString info = readText();
     QVERIFY2(!hasMarkers(info), qPrintable(info));
-    QVERIFY2(info.startsWith(QStringLiteral("Calvento\n")), qPrintable(info));
+    QVERIFY2(!info.startsWith(QLatin1Char('\n')), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nF5[^\n]*\t"))), qPrintable(info));
 
     // An article: its source's logo by the source's name.
