@@ -13,11 +13,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QSystemTrayIcon>
 #include <QWidget>
 
 AlertCenter::AlertCenter(AlertStore *store, NetworkController *network, QWidget *window,
                          const QString &notificationService, QObject *parent)
-    : QObject(parent), m_store(store), m_window(window)
+    : QObject(parent), m_store(store), m_window(window), m_trayProbe(&QSystemTrayIcon::isSystemTrayAvailable)
 {
     m_watcher = new AlertWatcher(store, network->handler(), this);
     m_notifier = new AlertNotifier(notificationService, this);
@@ -51,11 +52,22 @@ bool AlertCenter::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window && event->type() == QEvent::Close && event->spontaneous() &&
         m_store->keepWatchingWhenClosed() && m_store->armedCount() > 0) {
         event->ignore();
-        m_window->hide();
-        Q_EMIT hiddenToTray();
+        // A window hidden on a desktop without a tray could only come back through a notification.
+        if (m_trayProbe()) {
+            m_window->hide();
+            Q_EMIT hiddenToTray();
+        } else {
+            m_window->showMinimized();
+            Q_EMIT minimizedWhileWatching();
+        }
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void AlertCenter::setTrayProbe(std::function<bool()> probe)
+{
+    m_trayProbe = std::move(probe);
 }
 
 void AlertCenter::showWindow()

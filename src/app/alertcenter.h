@@ -9,6 +9,8 @@
 
 #include "quote.h"
 
+#include <functional>
+
 class AlertNotifier;
 class AlertStore;
 class AlertTray;
@@ -20,7 +22,8 @@ class QWidget;
 // Ties the price alerts to the running client: the watcher hears every list answer and sends its own
 // requests, a fired alert goes to the notifier, the notification's action and the tray bring the window
 // back on the instrument, and with "keep watching" on, closing the window while an alert is armed hides
-// it to the tray instead of ending the client.
+// it to the tray instead of ending the client (minimises it where the desktop shows no tray, so that it can
+// still be found).
 class AlertCenter final : public QObject
 {
     Q_OBJECT
@@ -38,10 +41,14 @@ public:
     // Brings the window up (also from the tray) on the instrument's details.
     void showInstrument(const QString &key);
     void showWindow();
+    // Whether the desktop shows tray icons now; the system's answer unless replaced.
+    void setTrayProbe(std::function<bool()> probe);
 
 Q_SIGNALS:
     // Closing the window hid it to the tray.
     void hiddenToTray();
+    // Closing the window minimised it, as no tray was there to bring it back from.
+    void minimizedWhileWatching();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,6 +59,7 @@ private:
     AlertWatcher *m_watcher = nullptr;
     AlertNotifier *m_notifier = nullptr;
     AlertTray *m_tray = nullptr;
+    std::function<bool()> m_trayProbe;
     // The last quote of each fired alert, for an instrument that no list holds any more.
     QHash<QString, Quote> m_firedQuotes;
 };

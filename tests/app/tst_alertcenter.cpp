@@ -331,6 +331,7 @@ private Q_SLOTS:
         AlertStore::instance()->setKeepWatchingWhenClosed(true);
         QVERIFY(center.watcher()->isWatching());
         // The window manager's close hides the window to the tray; the watching goes on.
+        center.setTrayProbe([] { return true; });
         QSignalSpy hidden(&center, &AlertCenter::hiddenToTray);
         CVWidget *window = m_fixture.dispatcher()->mainWindow();
         closeFromWindowManager(window);
@@ -350,11 +351,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("keepWatching");
         QTest::addColumn<bool>("armed");
         QTest::addColumn<bool>("fromWindowManager");
+        QTest::addColumn<bool>("trayShown");
         QTest::addColumn<bool>("toTray");
-        QTest::newRow("option off") << false << true << true << false;
-        QTest::newRow("nothing armed") << true << false << true << false;
-        QTest::newRow("kept watching") << true << true << true << true;
-        QTest::newRow("Ctrl+Q closes the window itself") << true << true << false << false;
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("option off") << false << true << true << true << false << false;
+        QTest::newRow("nothing armed") << true << false << true << true << false << false;
+        QTest::newRow("kept watching") << true << true << true << true << true << false;
+        QTest::newRow("Ctrl+Q closes the window itself") << true << true << false << true << false << false;
+        QTest::newRow("kept watching, no tray on the desktop")
+            << true << true << true << false << false << true;
+        QTest::newRow("option off, no tray on the desktop")
+            << false << true << true << false << false << false;
     }
 
     void closeEndsTheClientUnlessKeptWatching()
@@ -362,14 +369,18 @@ private Q_SLOTS:
         QFETCH(bool, keepWatching);
         QFETCH(bool, armed);
         QFETCH(bool, fromWindowManager);
+        QFETCH(bool, trayShown);
         QFETCH(bool, toTray);
+        QFETCH(bool, minimized);
         AlertCenter center(AlertStore::instance(), NetworkController::instance(),
                            m_fixture.dispatcher()->mainWindow(), uniqueService("close"));
+        center.setTrayProbe([trayShown] { return trayShown; });
         AlertStore::instance()->setKeepWatchingWhenClosed(keepWatching);
         if (armed)
             AlertStore::instance()->put(alert(430.0, QVariant(), QVariant()));
         QCOMPARE(center.tray()->icon()->isVisible(), armed);
         QSignalSpy hidden(&center, &AlertCenter::hiddenToTray);
+        QSignalSpy minimizedSpy(&center, &AlertCenter::minimizedWhileWatching);
         CVWidget *window = m_fixture.dispatcher()->mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (fromWindowManager)
@@ -377,7 +388,11 @@ private Q_SLOTS:
         else
             window->close();
         QCOMPARE(hidden.count(), toTray ? 1 : 0);
-        QVERIFY(!window->isVisible());
+        QCOMPARE(minimizedSpy.count(), minimized ? 1 : 0);
+        // Minimised, the window is still there to be brought back; otherwise it is gone.
+        QCOMPARE(window->isVisible(), minimized);
+        QCOMPARE(window->isMinimized(), minimized);
+        window->showNormal();
     }
 };
 
