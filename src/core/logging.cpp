@@ -10,11 +10,23 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace {
 
 QMutex s_fileLock;
 bool s_firstWrite = true;
 QtMessageHandler s_previousHandler = nullptr;
+
+// Qt aborts after a fatal message: it is the only word the user gets of why the client did not start (no
+// display, for one), so it is said on the terminal whatever the log does.
+void sayFatal(QtMsgType type, const QString &message)
+{
+    if (type != QtFatalMsg)
+        return;
+    std::fprintf(stderr, "calvento: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
 
 } // namespace
 
@@ -38,12 +50,14 @@ void installFileLog()
     s_previousHandler = qInstallMessageHandler(fileMessageHandler);
 }
 
-void ignoreAllMessageHandler(QtMsgType, const QMessageLogContext &, const QString &)
+void ignoreAllMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
+    sayFatal(type, message);
 }
 
 void fileMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
+    sayFatal(type, message);
     QString level;
     switch (type) {
     case QtDebugMsg:

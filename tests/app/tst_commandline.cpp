@@ -19,6 +19,7 @@ private Q_SLOTS:
     void initTestCase();
     void answersWithoutStarting_data();
     void answersWithoutStarting();
+    void withoutADisplaySaysWhy();
     void qtOptionsReachQt_data();
     void qtOptionsReachQt();
 
@@ -106,6 +107,19 @@ void TestCommandLine::answersWithoutStarting()
     }
     // Nothing was read or written: no settings, no log.
     QCOMPARE(QDir(m_home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), {});
+}
+
+void TestCommandLine::withoutADisplaySaysWhy()
+{
+    QProcess client;
+    client.setProcessEnvironment(environment());
+    client.start(m_binary, {});
+    QVERIFY(client.waitForFinished(20000));
+    QVERIFY(client.exitStatus() == QProcess::CrashExit || client.exitCode() != 0);
+    const QString stdErr = QString::fromLocal8Bit(client.readAllStandardError());
+    QVERIFY2(stdErr.contains(QLatin1String("calvento: ")) &&
+                 stdErr.contains(QLatin1String("platform plugin"), Qt::CaseInsensitive),
+             qPrintable(stdErr));
 }
 
 void TestCommandLine::qtOptionsReachQt_data()
