@@ -28,8 +28,8 @@ ViewDispatcher::ViewDispatcher(QObject *parent) : QObject(parent), m_mainWindow(
     QWidget *placeholder = m_mainWindow->centralWidget();
     m_mainWindow->setCentralWidget(m_mainWidget);
     delete placeholder;
-    for (int tab = 1; tab <= 9; ++tab)
-        m_histories.insert(tab, History());
+    for (int tab = int(FirstTab); tab <= int(LastTab); ++tab)
+        m_histories.insert(Tab(tab), History());
 }
 
 ViewDispatcher::~ViewDispatcher()
@@ -58,7 +58,7 @@ int ViewDispatcher::tabMenuHeight() const
     return m_mainWidget->tabMenuHeight();
 }
 
-int ViewDispatcher::currentTab() const
+Tab ViewDispatcher::currentTab() const
 {
     return m_mainWidget->currentTab();
 }
@@ -70,7 +70,7 @@ void ViewDispatcher::setCurrent(QWidget *screen, WidgetEnum id, bool fullScreen)
     m_mainWidget->setWidget(screen, id, fullScreen);
 }
 
-void ViewDispatcher::showTab(int tab)
+void ViewDispatcher::showTab(Tab tab)
 {
     const WidgetEnum root = widgetForTab(tab);
     if (tab == currentTab()) {
@@ -92,11 +92,12 @@ void ViewDispatcher::showTab(int tab)
 
 void ViewDispatcher::goBack()
 {
-    const int tab = currentTab();
+    const Tab tab = currentTab();
     auto it = m_histories.find(tab);
     if (it == m_histories.end() || it->isEmpty()) {
         // Reached after a full-screen screen was opened directly: fall back to the tab's root.
-        qWarning() << "[ViewDispatcher - goBack] : Empty history, showing the root of tab" << tab;
+        qWarning() << "[ViewDispatcher - goBack] : Empty history, showing the root of tab"
+                   << qToUnderlying(tab);
         const WidgetEnum root = widgetForTab(tab);
         setCurrent(ScreenFactory::createRootWidget(root, m_mainWidget), root, false);
         return;

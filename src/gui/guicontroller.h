@@ -32,14 +32,14 @@ public:
 
     void showMainWindow();
     // Switches to a tab, remembers it as the last tab (list tabs only) and starts its refresh.
-    void showWidget(int tab);
+    void showWidget(Tab tab);
     // The stored start tab, or the last tab when no start tab is set.
     void showStartWidget();
-    static int startTab();
+    static Tab startTab();
 
     int headerHeight() const;
     int tabMenuHeight() const;
-    void showTab(int tab);
+    void showTab(Tab tab);
     void goBack();
     void updateWidget(WidgetEnum widget);
     void showQuoteDetailsWidget(uint list, uint index);

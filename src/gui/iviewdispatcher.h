@@ -21,7 +21,7 @@ public:
     virtual void showMainWindow() = 0;
     virtual int headerHeight() const = 0;
     virtual int tabMenuHeight() const = 0;
-    virtual void showTab(int tab) = 0;
+    virtual void showTab(Tab tab) = 0;
     virtual void goBack() = 0;
     virtual void updateWidget(WidgetEnum widget) = 0;
     virtual void showQuoteDetailsWidget(uint list, uint index) = 0;

@@ -21,7 +21,7 @@ QuoteChartWidget::QuoteChartWidget(uint listId, uint index, QWidget *parent)
 {
     setObjectName(QStringLiteral("QuoteChartWidget"));
     Quote quote;
-    if (QuoteList *list = DataProvider::instance()->getQuoteList(int(listId));
+    if (QuoteList *list = DataProvider::instance()->getQuoteList(ListId(listId));
         list && list->copyDataTo(int(index), quote)) {
         m_key = quote.key();
         m_instrument = IItemDelegate::spokenText({quote.symbol(), quote.name()});

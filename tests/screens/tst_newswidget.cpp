@@ -63,7 +63,7 @@ void TestNewsWidget::initTestCase()
 
 NewsWidget *TestNewsWidget::showNewsTab()
 {
-    GUIController::instance()->showWidget(2);
+    GUIController::instance()->showWidget(Tab::News);
     auto *screen = ScreensClient::current<NewsWidget>();
     if (screen &&
         !QTest::qWaitFor(
@@ -175,7 +175,7 @@ void TestNewsWidget::articleAndBackRestoresOffset()
 void TestNewsWidget::instrumentNews()
 {
     NetworkController::instance()->sendCustomListRequest(false);
-    QuoteList *quotes = DataProvider::instance()->getQuoteList(2);
+    QuoteList *quotes = DataProvider::instance()->getQuoteList(ListId::Quotes);
     QVERIFY(quotes);
     QTRY_VERIFY_WITH_TIMEOUT(quotes->size() > 0, 20000);
     Quote quote;

@@ -207,7 +207,7 @@ private Q_SLOTS:
 
     void detailsMenuOpensTheDialog()
     {
-        QuoteList *list = DataProvider::instance()->getQuoteList(2);
+        QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
         {
             QMutexLocker locker(list);
             list->clear();
@@ -240,7 +240,7 @@ private Q_SLOTS:
 
     void alertListFromTheSettings()
     {
-        QuoteList *list = DataProvider::instance()->getQuoteList(2);
+        QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
         {
             QMutexLocker locker(list);
             list->clear();
@@ -256,7 +256,7 @@ private Q_SLOTS:
         fired.check(QStringLiteral("89.5"), QString(), QDateTime::currentDateTime());
         AlertStore::instance()->put(fired);
 
-        m_fixture.dispatcher()->showTab(7);
+        m_fixture.dispatcher()->showTab(Tab::Settings);
         auto *settings = m_fixture.current<SettingsWidget>();
         QVERIFY(settings);
         QCOMPARE(settings->settings()->data(SettingsWidget::PriceAlertsRow)->selectedOption()->label(),

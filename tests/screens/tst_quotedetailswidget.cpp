@@ -82,7 +82,7 @@ void TestQuoteDetailsWidget::initTestCase()
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
     m_fixture.start();
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
     auto *quotes = m_fixture.current<QuoteWidget>();
     QVERIFY(quotes);
     QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
@@ -103,7 +103,7 @@ QString TestQuoteDetailsWidget::labelText(const char *name) const
 
 QuoteDetailsWidget *TestQuoteDetailsWidget::openDetails(int row)
 {
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
     auto *quotes = m_fixture.current<QuoteWidget>();
     // Let the new screen's request land first, so that the rows stay put while the test reads them.
     if (!quotes || !QTest::qWaitFor([quotes] { return quotes->refreshButton()->isEnabled(); }, 10000))
@@ -118,7 +118,7 @@ void TestQuoteDetailsWidget::tapOpensTheRightInstrument()
     QuoteDetailsWidget *details = openDetails(1);
     QVERIFY(details);
     Quote expected;
-    QVERIFY(DataProvider::instance()->getQuoteList(2)->copyDataTo(1, expected));
+    QVERIFY(DataProvider::instance()->getQuoteList(ListId::Quotes)->copyDataTo(1, expected));
     QCOMPARE(details->listId(), 2u);
     QCOMPARE(details->index(), 1u);
     QCOMPARE(details->quote().key(), expected.key());
@@ -134,7 +134,7 @@ void TestQuoteDetailsWidget::tapOpensTheRightInstrument()
 
 void TestQuoteDetailsWidget::nextAndPreviousWalkTheList()
 {
-    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
     const int last = list->size() - 1;
     QuoteDetailsWidget *details = openDetails(0);
     QVERIFY(details);
@@ -181,7 +181,7 @@ void TestQuoteDetailsWidget::statusTextCombinesStopAndEstimate()
 
 void TestQuoteDetailsWidget::tradeLinkOpensOnlyForTradable()
 {
-    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
     int tradable = -1;
     for (int i = 0; i < list->size() && tradable < 0; ++i) {
         if (list->data(i)->isTradable())
@@ -197,7 +197,7 @@ void TestQuoteDetailsWidget::tradeLinkOpensOnlyForTradable()
     QVERIFY(m_browser.opened.first().toString().contains(details->quote().isin()));
 
     // The same screen over a record that cannot be traded opens nothing.
-    QuoteList *results = DataProvider::instance()->getQuoteList(10);
+    QuoteList *results = DataProvider::instance()->getQuoteList(ListId::Search);
     Quote plain;
     plain.setKey(QStringLiteral("plain"));
     plain.setTypeId(5);
@@ -291,14 +291,14 @@ void TestQuoteDetailsWidget::chartKeepsOneImagePerOrientation()
 
 void TestQuoteDetailsWidget::addFromIndicesIsOfferedOnce()
 {
-    GUIController::instance()->showWidget(4);
+    GUIController::instance()->showWidget(Tab::Indices);
     auto *indices = m_fixture.current<QuoteWidget>();
     QVERIFY(indices);
     QTRY_VERIFY_WITH_TIMEOUT(indices->refreshButton()->isEnabled(), 10000);
     QVERIFY(indices->listWidget()->rowCount() > 0);
 
     // One row already in the watch list and one that is not.
-    QuoteList *rows = DataProvider::instance()->getQuoteList(8);
+    QuoteList *rows = DataProvider::instance()->getQuoteList(ListId::Indices);
     int watched = -1;
     int fresh = -1;
     for (int i = 0; i < rows->size(); ++i) {
@@ -320,9 +320,9 @@ void TestQuoteDetailsWidget::addFromIndicesIsOfferedOnce()
     GUIController::instance()->updateQuoteDetailsWidget(uint(fresh));
     MenuListWidget *menu = details->menuDialog()->menuList();
     QCOMPARE(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::AddThis), 0);
-    const int before = DataProvider::instance()->getQuoteList(2)->size();
+    const int before = DataProvider::instance()->getQuoteList(ListId::Quotes)->size();
     QVERIFY(ScreensFixture::tapMenu(menu, QuoteDetailsMenuListWidget::AddThis));
-    QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), before + 1);
+    QCOMPARE(DataProvider::instance()->getQuoteList(ListId::Quotes)->size(), before + 1);
     QVERIFY(Settings::instance()->getLocalListQuoteKeys().contains(details->quote().key()));
     QCOMPARE(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::AddThis), -1);
     // The status bar still names the instrument's exchange, not the tab's market.
@@ -347,11 +347,11 @@ void TestQuoteDetailsWidget::addOnAPersonalPageOnlyAsksTheBank()
     ServerFetch bank(m_server->caCertificates());
     const auto page = [&] { return bank.get(pageUrl, "big5=" + accessKey.toLatin1()).body; };
 
-    GUIController::instance()->showWidget(4);
+    GUIController::instance()->showWidget(Tab::Indices);
     auto *indices = m_fixture.current<QuoteWidget>();
     QVERIFY(indices);
     QTRY_VERIFY_WITH_TIMEOUT(indices->refreshButton()->isEnabled(), 10000);
-    QuoteList *rows = DataProvider::instance()->getQuoteList(8);
+    QuoteList *rows = DataProvider::instance()->getQuoteList(ListId::Indices);
     int fresh = -1;
     for (int i = 0; i < rows->size() && fresh < 0; ++i) {
         const QString key = rows->data(i)->key();
