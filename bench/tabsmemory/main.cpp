@@ -144,12 +144,12 @@ int main(int argc, char *argv[])
          }},
         {"details of an instrument",
          [] {
-             GUIController::instance()->showQuoteDetailsWidget(2, 0);
+             GUIController::instance()->showQuoteDetailsWidget(ListId::Quotes, 0);
              return current<QuoteDetailsWidget>() != nullptr;
          }},
         {"its chart",
          [] {
-             GUIController::instance()->showQuoteChartWidget(2, 0);
+             GUIController::instance()->showQuoteChartWidget(ListId::Quotes, 0);
              auto *chart = current<QuoteChartWidget>();
              return chart &&
                     QTest::qWaitFor(

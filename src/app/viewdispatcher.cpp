@@ -160,7 +160,8 @@ void ViewDispatcher::showWidget(WidgetEnum id, State *state)
         break;
     case QUOTE_DETAILS_WIDGET: {
         const auto *index = dynamic_cast<QuoteIndexState *>(state);
-        screen = ScreenFactory::createQuoteDetailsWidget(index ? index->listId() : 0,
+        // Without a state the screen has no list and shows no instrument.
+        screen = ScreenFactory::createQuoteDetailsWidget(index ? index->listId() : ListId(0),
                                                          index ? index->index() : 0, m_mainWidget);
         break;
     }
@@ -196,14 +197,14 @@ void ViewDispatcher::showWidget(WidgetEnum id, State *state)
     setCurrent(screen, id, false);
 }
 
-void ViewDispatcher::showQuoteDetailsWidget(uint list, uint index)
+void ViewDispatcher::showQuoteDetailsWidget(ListId list, uint index)
 {
     saveCurrentWidget();
     setCurrent(ScreenFactory::createQuoteDetailsWidget(list, index, m_mainWidget), QUOTE_DETAILS_WIDGET,
                false);
 }
 
-void ViewDispatcher::showQuoteChartWidget(uint list, uint index)
+void ViewDispatcher::showQuoteChartWidget(ListId list, uint index)
 {
     saveCurrentWidget();
     setCurrent(ScreenFactory::createQuoteChartWidget(list, index, m_mainWindow), QUOTE_CHART_WIDGET, true);

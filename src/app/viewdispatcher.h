@@ -42,8 +42,8 @@ public:
     int tabMenuHeight() const override;
     void showTab(Tab tab) override;
     void goBack() override;
-    void showQuoteDetailsWidget(uint list, uint index) override;
-    void showQuoteChartWidget(uint list, uint index) override;
+    void showQuoteDetailsWidget(ListId list, uint index) override;
+    void showQuoteChartWidget(ListId list, uint index) override;
     void showNewsWidget(const Quote &quote) override;
     void showNewsContentWidget(const QString &article) override;
     void showVersionMessageWidget(const QString &message, bool kill) override;

@@ -83,7 +83,7 @@ void GUIController::updateWidget(WidgetEnum widget)
         m_viewDispatcher->updateWidget(widget);
 }
 
-void GUIController::showQuoteDetailsWidget(uint list, uint index)
+void GUIController::showQuoteDetailsWidget(ListId list, uint index)
 {
     if (m_viewDispatcher)
         m_viewDispatcher->showQuoteDetailsWidget(list, index);
@@ -101,7 +101,7 @@ void GUIController::updateQuoteDetailsWidgetGraph()
         m_viewDispatcher->updateQuoteDetailsWidgetGraph();
 }
 
-void GUIController::showQuoteChartWidget(uint list, uint index)
+void GUIController::showQuoteChartWidget(ListId list, uint index)
 {
     if (m_viewDispatcher)
         m_viewDispatcher->showQuoteChartWidget(list, index);

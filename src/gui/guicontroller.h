@@ -42,10 +42,10 @@ public:
     void showTab(Tab tab);
     void goBack();
     void updateWidget(WidgetEnum widget);
-    void showQuoteDetailsWidget(uint list, uint index);
+    void showQuoteDetailsWidget(ListId list, uint index);
     void updateQuoteDetailsWidget(uint index);
     void updateQuoteDetailsWidgetGraph();
-    void showQuoteChartWidget(uint list, uint index);
+    void showQuoteChartWidget(ListId list, uint index);
     void updateQuoteChartWidget();
     void showNewsWidget(const Quote &quote);
     void showNewsContentWidget(const QString &article);

@@ -18,11 +18,6 @@ constexpr ListId DetailLists[] = {ListId::Quotes, ListId::Indices, ListId::Curre
                                   ListId::Search};
 constexpr ListId SpareList = ListId::Search;
 
-uint number(ListId list)
-{
-    return uint(qToUnderlying(list));
-}
-
 int indexOf(QuoteList *list, const QString &key)
 {
     QMutexLocker locker(list);
@@ -54,7 +49,7 @@ bool AlertInstrument::showDetails(const QString &key, const Quote &fallback)
         QuoteList *list = provider->getQuoteList(listId);
         const int index = list ? indexOf(list, key) : -1;
         if (index >= 0) {
-            GUIController::instance()->showQuoteDetailsWidget(number(listId), uint(index));
+            GUIController::instance()->showQuoteDetailsWidget(listId, uint(index));
             return true;
         }
     }
@@ -67,6 +62,6 @@ bool AlertInstrument::showDetails(const QString &key, const Quote &fallback)
         spare->append(new Quote(fallback));
         index = spare->size() - 1;
     }
-    GUIController::instance()->showQuoteDetailsWidget(number(SpareList), uint(index));
+    GUIController::instance()->showQuoteDetailsWidget(SpareList, uint(index));
     return true;
 }

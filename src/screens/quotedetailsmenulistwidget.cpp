@@ -23,7 +23,7 @@ bool isAddableFrom(ListId list)
 
 } // namespace
 
-QuoteDetailsMenuListWidget::QuoteDetailsMenuListWidget(CentralWidget *screen, uint listId, uint index,
+QuoteDetailsMenuListWidget::QuoteDetailsMenuListWidget(CentralWidget *screen, ListId listId, uint index,
                                                        QWidget *parent)
     : MenuListWidget(screen, Tab::None, parent), m_sourceList(listId), m_index(index)
 {
@@ -36,7 +36,7 @@ void QuoteDetailsMenuListWidget::rebuild(uint index)
 {
     m_index = index;
     clearEntries();
-    QuoteList *quotes = DataProvider::instance()->getQuoteList(ListId(m_sourceList));
+    QuoteList *quotes = DataProvider::instance()->getQuoteList(m_sourceList);
     Quote current;
     Quote next;
     Quote previous;
@@ -54,8 +54,7 @@ void QuoteDetailsMenuListWidget::rebuild(uint index)
     // The entries act on the instrument the screen showed when they were built.
     m_current = current;
     m_hasCurrent = hasCurrent;
-    const bool addable =
-        isAddableFrom(ListId(m_sourceList)) && hasCurrent && !WatchList::contains(current.key());
+    const bool addable = isAddableFrom(m_sourceList) && hasCurrent && !WatchList::contains(current.key());
     if (addable)
         addEntry(AddThis, tr("add_this_title"));
     addEntry(Chart, tr("chart"), QString(), addable);

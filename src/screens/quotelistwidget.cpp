@@ -56,7 +56,7 @@ bool QuoteListWidget::isEmpty() const
 
 void QuoteListWidget::handleClick(uint index)
 {
-    GUIController::instance()->showQuoteDetailsWidget(uint(qToUnderlying(m_listId)), index);
+    GUIController::instance()->showQuoteDetailsWidget(m_listId, index);
 }
 
 void QuoteListWidget::handleHold(uint index, QPoint position)

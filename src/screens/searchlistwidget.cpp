@@ -50,7 +50,7 @@ void SearchListWidget::handleClick(uint row, QPoint position, int width)
     GUIController *controller = GUIController::instance();
     if (position.x() < width - 2 * iconWidth() - 10) {
         controller->setStatusWidgetText(quote.exchange());
-        controller->showQuoteDetailsWidget(10, row);
+        controller->showQuoteDetailsWidget(ListId::Search, row);
         return;
     }
     if (WatchList::add(quote))

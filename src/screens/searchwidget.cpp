@@ -118,7 +118,7 @@ void SearchWidget::searchAnswered()
     QuoteList *results = m_list->results();
     // A failed search leaves the earlier results, which must not pass for its single hit.
     if (failure == HTTPRequestForGUIObject::Failure::None && results && results->size() == 1) {
-        GUIController::instance()->showQuoteDetailsWidget(10, 0);
+        GUIController::instance()->showQuoteDetailsWidget(ListId::Search, 0);
         return;
     }
     m_list->updateList();

@@ -84,7 +84,7 @@ void TestViewDispatcher::fullScreenHidesBars()
     QFETCH(bool, chart);
     m_dispatcher->showTab(Tab::Info);
     if (chart)
-        m_dispatcher->showQuoteChartWidget(2, 0);
+        m_dispatcher->showQuoteChartWidget(ListId::Quotes, 0);
     else
         m_dispatcher->showVersionMessageWidget(QStringLiteral("Please update"), false);
     MainWidget *frame = m_dispatcher->mainWidget();
@@ -113,7 +113,7 @@ void TestViewDispatcher::tabSwitchSavesAndRestores()
     QVERIFY(!infoHistory.first().state); // the info screen is kept without a state
 
     m_dispatcher->showTab(Tab::Quotes);
-    m_dispatcher->showQuoteDetailsWidget(2, 0);
+    m_dispatcher->showQuoteDetailsWidget(ListId::Quotes, 0);
     QCOMPARE(m_dispatcher->history(Tab::Quotes).size(), 1);
     QCOMPARE(m_dispatcher->history(Tab::Quotes).first().id, QUOTE_WIDGET);
 
@@ -136,7 +136,7 @@ void TestViewDispatcher::tappingCurrentTabResetsIt()
 {
     m_dispatcher->showTab(Tab::Info);
     m_dispatcher->showTab(Tab::Quotes);
-    m_dispatcher->showQuoteDetailsWidget(2, 0);
+    m_dispatcher->showQuoteDetailsWidget(ListId::Quotes, 0);
     QPointer<QWidget> details = m_dispatcher->currentWidget();
 
     m_dispatcher->showTab(Tab::Quotes);
@@ -151,8 +151,8 @@ void TestViewDispatcher::chartIsNeverSaved()
 {
     m_dispatcher->showTab(Tab::Info);
     m_dispatcher->showTab(Tab::Quotes);
-    m_dispatcher->showQuoteDetailsWidget(2, 0);
-    m_dispatcher->showQuoteChartWidget(2, 0);
+    m_dispatcher->showQuoteDetailsWidget(ListId::Quotes, 0);
+    m_dispatcher->showQuoteChartWidget(ListId::Quotes, 0);
     m_dispatcher->showTab(Tab::Info);
     m_dispatcher->showTab(Tab::Quotes);
     QCOMPARE(m_dispatcher->currentWidgetType(), QUOTE_DETAILS_WIDGET);

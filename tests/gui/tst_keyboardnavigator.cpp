@@ -182,7 +182,7 @@ void TestKeyboardNavigator::downEnterOpensTheRowAndBackKeysReturn()
     press(Qt::Key_Return);
     auto *details = m_fixture.current<QuoteDetailsWidget>();
     QVERIFY(details);
-    QCOMPARE(details->listId(), 2u);
+    QCOMPARE(details->listId(), ListId::Quotes);
     QCOMPARE(details->index(), 1u);
     QCOMPARE(m_fixture.dispatcher()->history(Tab::Quotes).size(), 1);
 
@@ -373,7 +373,7 @@ void TestKeyboardNavigator::aFullScreenChartHasNoTabKeys()
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     QCOMPARE(current(), QUOTE_DETAILS_WIDGET);
-    GUIController::instance()->showQuoteChartWidget(2, 0);
+    GUIController::instance()->showQuoteChartWidget(ListId::Quotes, 0);
     QCOMPARE(current(), QUOTE_CHART_WIDGET);
     press(Qt::Key_2, Qt::ControlModifier);
     press(Qt::Key_F, Qt::ControlModifier);

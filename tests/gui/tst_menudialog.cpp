@@ -248,7 +248,7 @@ void TestMenuDialog::menusStayInsideTheWindow()
         quotes->handleMenuButton();
         dialog = quotes->menuDialog();
     } else if (menu == QLatin1String("chart menu")) {
-        controller->showQuoteChartWidget(2, 1);
+        controller->showQuoteChartWidget(ListId::Quotes, 1);
         auto *chart = m_fixture.current<QuoteChartWidget>();
         QVERIFY(chart);
         chart->handleMenuButton();

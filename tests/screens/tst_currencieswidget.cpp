@@ -146,7 +146,7 @@ void TestCurrenciesWidget::tapOpensDetailsWithoutHoldMenu()
     QVERIFY(ScreensFixture::tap(currencies->listWidget(), 0));
     auto *details = m_fixture.current<QuoteDetailsWidget>();
     QVERIFY(details);
-    QCOMPARE(details->listId(), 9u);
+    QCOMPARE(details->listId(), ListId::Currencies);
     QCOMPARE(details->findChild<QLabel *>(QStringLiteral("SymbolText"))->text(),
              codes.first() + QStringLiteral(" / ") + codes.last());
     QVERIFY(details->findChild<QLabel *>(QStringLiteral("NameText"))->text().isEmpty());

@@ -213,7 +213,7 @@ private Q_SLOTS:
             list->clear();
             list->append(new Quote(salomon()));
         }
-        GUIController::instance()->showQuoteDetailsWidget(2, 0);
+        GUIController::instance()->showQuoteDetailsWidget(ListId::Quotes, 0);
         auto *details = m_fixture.current<QuoteDetailsWidget>();
         QVERIFY(details);
         MenuListWidget *menu = details->menuDialog()->menuList();

@@ -119,7 +119,7 @@ void TestQuoteDetailsWidget::tapOpensTheRightInstrument()
     QVERIFY(details);
     Quote expected;
     QVERIFY(DataProvider::instance()->getQuoteList(ListId::Quotes)->copyDataTo(1, expected));
-    QCOMPARE(details->listId(), 2u);
+    QCOMPARE(details->listId(), ListId::Quotes);
     QCOMPARE(details->index(), 1u);
     QCOMPARE(details->quote().key(), expected.key());
     QCOMPARE(labelText("SymbolText"), expected.symbol());
@@ -202,7 +202,7 @@ void TestQuoteDetailsWidget::tradeLinkOpensOnlyForTradable()
     plain.setKey(QStringLiteral("plain"));
     plain.setTypeId(5);
     results->append(new Quote(plain));
-    GUIController::instance()->showQuoteDetailsWidget(10, uint(results->size() - 1));
+    GUIController::instance()->showQuoteDetailsWidget(ListId::Search, uint(results->size() - 1));
     details = m_fixture.current<QuoteDetailsWidget>();
     QVERIFY(details);
     QCOMPARE(details->quote().key(), QStringLiteral("plain"));
@@ -269,7 +269,7 @@ void TestQuoteDetailsWidget::chartKeepsOneImagePerOrientation()
 {
     QuoteDetailsWidget *details = openDetails(2);
     QVERIFY(details);
-    GUIController::instance()->showQuoteChartWidget(2, 2);
+    GUIController::instance()->showQuoteChartWidget(ListId::Quotes, 2);
     auto *chart = m_fixture.current<QuoteChartWidget>();
     QVERIFY(chart);
     QTRY_VERIFY_WITH_TIMEOUT(!chart->chart(true).isNull(), 10000);
@@ -312,7 +312,7 @@ void TestQuoteDetailsWidget::addFromIndicesIsOfferedOnce()
     QVERIFY(ScreensFixture::tap(indices->listWidget(), watched));
     auto *details = m_fixture.current<QuoteDetailsWidget>();
     QVERIFY(details);
-    QCOMPARE(details->listId(), 8u);
+    QCOMPARE(details->listId(), ListId::Indices);
     QCOMPARE(ScreensFixture::menuRow(details->menuDialog()->menuList(), QuoteDetailsMenuListWidget::AddThis),
              -1);
 

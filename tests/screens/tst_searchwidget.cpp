@@ -146,7 +146,7 @@ void TestSearchWidget::textTapOpensDetailsAndBackRestores()
     QVERIFY(ScreensFixture::tap(screen->listWidget(), 1, 20));
     auto *details = m_fixture.current<QuoteDetailsWidget>();
     QVERIFY(details);
-    QCOMPARE(details->listId(), 10u);
+    QCOMPARE(details->listId(), ListId::Search);
     QCOMPARE(details->quote().key(), expected.key());
 
     const int results = DataProvider::instance()->getQuoteList(ListId::Search)->size();
@@ -168,7 +168,7 @@ void TestSearchWidget::singleHitOpensDetails()
     search(target.isin());
     QTRY_VERIFY_WITH_TIMEOUT(m_fixture.current<QuoteDetailsWidget>(), 10000);
     auto *details = m_fixture.current<QuoteDetailsWidget>();
-    QCOMPARE(details->listId(), 10u);
+    QCOMPARE(details->listId(), ListId::Search);
     QCOMPARE(details->index(), 0u);
     QCOMPARE(details->quote().key(), target.key());
 }
