@@ -28,8 +28,8 @@ ViewDispatcher::ViewDispatcher(QObject *parent) : QObject(parent), m_mainWindow(
     QWidget *placeholder = m_mainWindow->centralWidget();
     m_mainWindow->setCentralWidget(m_mainWidget);
     delete placeholder;
-    for (int tab = int(FirstTab); tab <= int(LastTab); ++tab)
-        m_histories.insert(Tab(tab), History());
+    for (const Tab tab : AllTabs)
+        m_histories.insert(tab, History());
 }
 
 ViewDispatcher::~ViewDispatcher()

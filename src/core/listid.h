@@ -20,7 +20,7 @@ enum class ListId : int {
 inline constexpr ListId ListIds[] = {ListId::Quotes, ListId::Movers, ListId::Indices, ListId::Currencies,
                                      ListId::Search};
 
-// Only the last search is forgotten at the end.
+// Search results are never kept in the settings file.
 constexpr bool isStoredList(ListId list)
 {
     return list != ListId::Search;
@@ -48,9 +48,9 @@ constexpr std::optional<ListId> listOfTab(Tab tab)
 // The tab that shows the list.
 constexpr Tab tabOfList(ListId list)
 {
-    for (int number = int(FirstTab); number <= int(LastTab); ++number) {
-        if (listOfTab(Tab(number)) == list)
-            return Tab(number);
+    for (const Tab tab : AllTabs) {
+        if (listOfTab(tab) == list)
+            return tab;
     }
     return Tab::None;
 }

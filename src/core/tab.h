@@ -19,8 +19,11 @@ enum class Tab : int {
     Login = 9,
 };
 
-inline constexpr Tab FirstTab = Tab::Quotes;
-inline constexpr Tab LastTab = Tab::Login;
+// Every tab, in the order of the numbers.
+inline constexpr Tab AllTabs[] = {Tab::Quotes, Tab::News,     Tab::Movers, Tab::Indices, Tab::Currencies,
+                                  Tab::Search, Tab::Settings, Tab::Info,   Tab::Login};
+
+// The last tab shown, until one is.
 inline constexpr Tab DefaultLastTab = Tab::Quotes;
 
 // The tabs that are shown again at the next start when the start tab is "the tab shown last".

@@ -62,15 +62,24 @@ constexpr WidgetEnum widgetForTab(Tab tab)
 // The tab whose root screen this is; Tab::None for any other screen.
 constexpr Tab tabForWidget(WidgetEnum widget)
 {
-    for (int number = int(FirstTab); number <= int(LastTab); ++number) {
-        if (widgetForTab(Tab(number)) == widget)
-            return Tab(number);
+    for (const Tab tab : AllTabs) {
+        if (widgetForTab(tab) == widget)
+            return tab;
     }
     return Tab::None;
 }
 
-// A list is numbered as the screen that shows it.
+// A list is numbered as the screen that shows it, the root screen of its tab.
 constexpr WidgetEnum widgetOfList(ListId list)
 {
     return WidgetEnum(qToUnderlying(list));
 }
+
+static_assert([] {
+    for (const Tab tab : AllTabs) {
+        if (const std::optional<ListId> list = listOfTab(tab);
+            list && widgetOfList(*list) != widgetForTab(tab))
+            return false;
+    }
+    return true;
+}());
