@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!(*again.data(i) == *list.data(i)))
             __builtin_trap();
     }
-    list.sort(int(size % 4));
+    list.sort(SortAttribute(size % 4));
     return 0;
 }

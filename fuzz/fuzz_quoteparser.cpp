@@ -16,9 +16,10 @@ CALVENTO_FUZZ_INITIALIZE
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // The search list (10) is filled like every list but never written to the settings file.
-    constexpr int SearchList = 10;
-    constexpr int Unsorted = 3;
+    // The search list is filled like every list but never written to the settings file; the movers' tab has
+    // no sort attribute.
+    constexpr ListId SearchList = ListId::Search;
+    constexpr Tab Unsorted = Tab::Movers;
     const QByteArray body = FuzzSupport::body(data, size);
     const bool parsed = QuoteListAnswer::parse(body, Unsorted, SearchList);
 

@@ -43,11 +43,12 @@ int main(int argc, char *argv[])
     DataProvider *provider = DataProvider::instance();
     const qint64 before = residentKilobytes();
     int seed = 1;
-    for (int screen : {2, 7, 8, 9, 10}) {
+    for (const ListId screen : ListIds) {
         // Each list gets answers of its own, as five different server answers would be.
         const QByteArray body = generateQuoteAnswer(Rows, seed++);
         QuoteParser parser;
-        parser.setSortingContext(3, 10); // neither sorted nor stored: only the lists are measured
+        parser.setSortingContext(Tab::Movers,
+                                 ListId::Search); // neither sorted nor stored: only the lists are measured
         if (!parser.parseBody(body, provider->getQuoteList(screen))) {
             std::fprintf(stderr, "parse failed\n");
             return 1;
@@ -55,7 +56,7 @@ int main(int argc, char *argv[])
     }
     const qint64 after = residentKilobytes();
     int quotes = 0;
-    for (int screen : {2, 7, 8, 9, 10})
+    for (const ListId screen : ListIds)
         quotes += provider->getQuoteList(screen)->size();
 
     std::printf("datamemory: %d quotes in 5 lists\n", quotes);

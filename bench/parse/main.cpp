@@ -68,11 +68,12 @@ int main(int argc, char *argv[])
         }
     }
 
-    Settings::instance()->setSortAttribute(1, 2); // by name, the costliest comparison
-    QuoteList *list = DataProvider::instance()->getQuoteList(10);
+    Settings::instance()->setSortAttribute(Tab::Quotes,
+                                           SortAttribute::Name); // by name, the costliest comparison
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Search);
     // The best CPU time of the rounds for reading the file and, unless readOnly, parsing it into the list;
-    // sortTab 3 leaves the list unsorted.
-    auto measure = [&](bool readOnly, int sortTab) -> qint64 {
+    // the movers' tab leaves the list unsorted.
+    auto measure = [&](bool readOnly, Tab sortTab) -> qint64 {
         qint64 best = std::numeric_limits<qint64>::max();
         for (int round = 0; round < Rounds; ++round) {
             const qint64 start = cpuNanoseconds();
@@ -82,7 +83,7 @@ int main(int argc, char *argv[])
             const QByteArray read = in.readAll();
             if (!readOnly) {
                 QuoteParser parser;
-                parser.setSortingContext(sortTab, 10); // never stored
+                parser.setSortingContext(sortTab, ListId::Search); // never stored
                 if (!parser.parseBody(read, list) || list->size() != Rows)
                     return -1;
             } else if (read.size() != body.size()) {
@@ -92,9 +93,9 @@ int main(int argc, char *argv[])
         }
         return best;
     };
-    const qint64 readOnly = measure(true, 3);
-    const qint64 unsorted = measure(false, 3);
-    const qint64 best = measure(false, 1);
+    const qint64 readOnly = measure(true, Tab::Movers);
+    const qint64 unsorted = measure(false, Tab::Movers);
+    const qint64 best = measure(false, Tab::Quotes);
     if (readOnly < 0 || unsorted < 0 || best < 0) {
         std::fprintf(stderr, "parse failed\n");
         return 1;
@@ -115,8 +116,9 @@ int main(int argc, char *argv[])
 
     std::printf("parse: %d rows, 27 columns, %.2f MB; best CPU time of %d\n", Rows, megabytes, Rounds);
     std::printf("parse:   read+QuoteParser parse+fill+sort  %8.1f MB/s  (%.1f ms)\n", ours, best / 1e6);
-    std::printf("parse:     of which about: reading the file %.1f ms, parse and fill %.1f ms, sort by name %.1f ms\n",
-                readOnly / 1e6, (unsorted - readOnly) / 1e6, (best - unsorted) / 1e6);
+    std::printf(
+        "parse:     of which about: reading the file %.1f ms, parse and fill %.1f ms, sort by name %.1f ms\n",
+        readOnly / 1e6, (unsorted - readOnly) / 1e6, (best - unsorted) / 1e6);
     std::printf("parse:   python3 csv read+split           %8.1f MB/s  (%.1f ms)\n", theirs,
                 pythonSeconds * 1e3);
     std::printf("parse:   ratio %.2fx (target at least 3.5x)\n", ours / theirs);

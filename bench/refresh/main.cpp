@@ -185,7 +185,7 @@ bool measurePeer(const Peer &peer, bool bank, QTextStream &out)
     client.cpuMsPerRefresh = double(cpu) / 1e6 / refreshes;
     client.handedBytesPerRefresh = double(written.handed) / refreshes;
     client.diskBytesPerRefresh = double(written.disk) / refreshes;
-    client.filled = DataProvider::instance()->getQuoteList(2)->size();
+    client.filled = DataProvider::instance()->getQuoteList(ListId::Quotes)->size();
 
     const double clientMs = median(client.blockMs);
     const double fetchMs = median(curlMs);
@@ -220,15 +220,15 @@ bool measurePeer(const Peer &peer, bool bank, QTextStream &out)
     });
     const QByteArray body = fetch.answer;
     DataProvider *provider = DataProvider::instance();
-    QuoteList *list = provider->getQuoteList(2);
+    QuoteList *list = provider->getQuoteList(ListId::Quotes);
     const double parseMs = stage([&] {
         QuoteParser parser;
-        parser.setSortingContext(3, 10); // neither sorted nor stored
+        parser.setSortingContext(Tab::Movers, ListId::Search); // neither sorted nor stored
         parser.parseBody(body, list);
     });
-    const int attribute = Settings::instance()->getSortAttribute(1);
+    const SortAttribute attribute = Settings::instance()->getSortAttribute(Tab::Quotes);
     const double sortMs = stage([&] { list->sort(attribute); });
-    const double storeMs = stage([&] { provider->saveQuoteList(2); });
+    const double storeMs = stage([&] { provider->saveQuoteList(ListId::Quotes); });
     // What an answer that differs from the one before costs to store: one price changes every time.
     int change = 0;
     const double changedStoreMs = stage([&] {
@@ -236,7 +236,7 @@ bool measurePeer(const Peer &peer, bool bank, QTextStream &out)
             QMutexLocker locker(list);
             list->data(0)->setLast(QString::number(++change));
         }
-        provider->saveQuoteList(2);
+        provider->saveQuoteList(ListId::Quotes);
     });
     const double rest = clientMs - requestMs - parseMs - sortMs - storeMs;
     out << "  stages, ms each: request " << requestMs << ", parse and fill " << parseMs << ", sort " << sortMs
@@ -277,7 +277,7 @@ int main(int argc, char *argv[])
     const QStringList keys = BenchBank::instrumentKeys(Instruments);
     settings->setSendSmiRequest(false);
     settings->setLocalListQuoteKeys(keys);
-    settings->setSortAttribute(1, 3);
+    settings->setSortAttribute(Tab::Quotes, SortAttribute::ChangePercent);
     const QString url = EndpointCatalogue::instance()->customListUrl(true);
 
     QList<Peer> peers{{QStringLiteral("demo bank"), url}};

@@ -146,14 +146,15 @@ bool prepareProfile()
         BenchBank::waitForEnd(network->sendMoversRequest(settings->getMoversMarket(), false)) &&
         BenchBank::waitForEnd(network->sendIndicesRequest(false)) &&
         BenchBank::waitForEnd(network->sendCurrenciesRequest(false));
-    settings->setLastTab(1);
+    settings->setLastTab(Tab::Quotes);
     settings->saveAll();
 
-    std::printf(
-        "startup: stored lists: watch list %d, movers %d, indices %d, currencies %d instruments\n",
-        DataProvider::instance()->getQuoteList(2)->size(), DataProvider::instance()->getQuoteList(7)->size(),
-        DataProvider::instance()->getQuoteList(8)->size(), DataProvider::instance()->getQuoteList(9)->size());
-    if (!answered || DataProvider::instance()->getQuoteList(2)->size() != Instruments)
+    std::printf("startup: stored lists: watch list %d, movers %d, indices %d, currencies %d instruments\n",
+                DataProvider::instance()->getQuoteList(ListId::Quotes)->size(),
+                DataProvider::instance()->getQuoteList(ListId::Movers)->size(),
+                DataProvider::instance()->getQuoteList(ListId::Indices)->size(),
+                DataProvider::instance()->getQuoteList(ListId::Currencies)->size());
+    if (!answered || DataProvider::instance()->getQuoteList(ListId::Quotes)->size() != Instruments)
         return false;
 
     QTcpServer probe;

@@ -87,7 +87,7 @@ template <typename T> T *current()
     return qobject_cast<T *>(currentScreen());
 }
 
-bool showListTab(int tab)
+bool showListTab(Tab tab)
 {
     GUIController::instance()->showWidget(tab);
     auto *screen = current<QuoteWidget>();
@@ -123,7 +123,7 @@ int main(int argc, char *argv[])
     Settings *settings = Settings::instance();
     settings->setSendSmiRequest(false);
     settings->setLocalListQuoteKeys(BenchBank::instrumentKeys(Instruments));
-    settings->setLastTab(1);
+    settings->setLastTab(Tab::Quotes);
 
     const std::vector<Step> steps{
         {"start-up, watch list shown",
@@ -144,12 +144,12 @@ int main(int argc, char *argv[])
          }},
         {"details of an instrument",
          [] {
-             GUIController::instance()->showQuoteDetailsWidget(2, 0);
+             GUIController::instance()->showQuoteDetailsWidget(ListId::Quotes, 0);
              return current<QuoteDetailsWidget>() != nullptr;
          }},
         {"its chart",
          [] {
-             GUIController::instance()->showQuoteChartWidget(2, 0);
+             GUIController::instance()->showQuoteChartWidget(ListId::Quotes, 0);
              auto *chart = current<QuoteChartWidget>();
              return chart &&
                     QTest::qWaitFor(
@@ -158,7 +158,7 @@ int main(int argc, char *argv[])
          }},
         {"news list",
          [] {
-             GUIController::instance()->showWidget(2);
+             GUIController::instance()->showWidget(Tab::News);
              auto *news = current<NewsWidget>();
              return news && QTest::qWaitFor(
                                 [news] {
@@ -176,12 +176,12 @@ int main(int argc, char *argv[])
                     QTest::qWaitFor([article] { return !article->webView()->toPlainText().isEmpty(); },
                                     TimeoutMs);
          }},
-        {"movers", [] { return showListTab(3); }},
-        {"indices", [] { return showListTab(4); }},
-        {"currencies", [] { return showListTab(5); }},
+        {"movers", [] { return showListTab(Tab::Movers); }},
+        {"indices", [] { return showListTab(Tab::Indices); }},
+        {"currencies", [] { return showListTab(Tab::Currencies); }},
         {"search",
          [] {
-             GUIController::instance()->showWidget(6);
+             GUIController::instance()->showWidget(Tab::Search);
              auto *search = current<SearchWidget>();
              if (!search)
                  return false;
@@ -195,24 +195,24 @@ int main(int argc, char *argv[])
          }},
         {"settings",
          [] {
-             GUIController::instance()->showWidget(7);
+             GUIController::instance()->showWidget(Tab::Settings);
              return currentScreen() != nullptr;
          }},
         {"info",
          [] {
-             GUIController::instance()->showWidget(8);
+             GUIController::instance()->showWidget(Tab::Info);
              return currentScreen() != nullptr;
          }},
         {"login",
          [] {
-             GUIController::instance()->showWidget(9);
+             GUIController::instance()->showWidget(Tab::Login);
              return currentScreen() != nullptr;
          }},
         {"back to the watch list",
          [] {
              // The tab comes back on the chart it was left on; asking again for the tab shows its list.
-             GUIController::instance()->showWidget(1);
-             return showListTab(1);
+             GUIController::instance()->showWidget(Tab::Quotes);
+             return showListTab(Tab::Quotes);
          }},
     };
 
@@ -245,7 +245,7 @@ int main(int argc, char *argv[])
         std::printf("%s %s %.1f MB", i ? "," : "", largest[i].second.constData(), largest[i].first / 1024.0);
     std::printf("\n");
     int quotes = 0;
-    for (int screen : {2, 7, 8, 9, 10})
+    for (const ListId screen : ListIds)
         quotes += DataProvider::instance()->getQuoteList(screen)->size();
     std::printf("tabsmemory:   quotes held in the five lists: %d\n", quotes);
     return rss > 0 ? 0 : 1;

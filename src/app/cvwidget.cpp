@@ -106,7 +106,7 @@ bool CVWidget::event(QEvent *event)
     case QEvent::Enter:
     case QEvent::Show:
     case QEvent::WindowActivate:
-        if (m_rememberedTab != 0)
+        if (m_rememberedTab != Tab::None)
             NetworkController::instance()->startRefresh(m_rememberedTab);
         break;
     default:

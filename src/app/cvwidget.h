@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "tab.h"
+
 #include <QMainWindow>
 
 #include <memory>
@@ -22,7 +24,7 @@ public:
     explicit CVWidget(QWidget *parent = nullptr);
     ~CVWidget() override;
 
-    int rememberedTab() const { return m_rememberedTab; }
+    Tab rememberedTab() const { return m_rememberedTab; }
     // Shows the window where the last run left it, clamped to the screens there are now; maximised as on the
     // first start when nothing usable was kept.
     void showAtStoredPlace();
@@ -43,5 +45,5 @@ private:
     void rememberPlace();
 
     std::unique_ptr<Ui::CVMainWindow> m_ui;
-    int m_rememberedTab = 0;
+    Tab m_rememberedTab = Tab::None;
 };

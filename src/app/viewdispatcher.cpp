@@ -28,7 +28,7 @@ ViewDispatcher::ViewDispatcher(QObject *parent) : QObject(parent), m_mainWindow(
     QWidget *placeholder = m_mainWindow->centralWidget();
     m_mainWindow->setCentralWidget(m_mainWidget);
     delete placeholder;
-    for (int tab = 1; tab <= 9; ++tab)
+    for (const Tab tab : AllTabs)
         m_histories.insert(tab, History());
 }
 
@@ -58,7 +58,7 @@ int ViewDispatcher::tabMenuHeight() const
     return m_mainWidget->tabMenuHeight();
 }
 
-int ViewDispatcher::currentTab() const
+Tab ViewDispatcher::currentTab() const
 {
     return m_mainWidget->currentTab();
 }
@@ -70,7 +70,7 @@ void ViewDispatcher::setCurrent(QWidget *screen, WidgetEnum id, bool fullScreen)
     m_mainWidget->setWidget(screen, id, fullScreen);
 }
 
-void ViewDispatcher::showTab(int tab)
+void ViewDispatcher::showTab(Tab tab)
 {
     const WidgetEnum root = widgetForTab(tab);
     if (tab == currentTab()) {
@@ -92,11 +92,12 @@ void ViewDispatcher::showTab(int tab)
 
 void ViewDispatcher::goBack()
 {
-    const int tab = currentTab();
+    const Tab tab = currentTab();
     auto it = m_histories.find(tab);
     if (it == m_histories.end() || it->isEmpty()) {
         // Reached after a full-screen screen was opened directly: fall back to the tab's root.
-        qWarning() << "[ViewDispatcher - goBack] : Empty history, showing the root of tab" << tab;
+        qWarning() << "[ViewDispatcher - goBack] : Empty history, showing the root of tab"
+                   << qToUnderlying(tab);
         const WidgetEnum root = widgetForTab(tab);
         setCurrent(ScreenFactory::createRootWidget(root, m_mainWidget), root, false);
         return;
@@ -159,7 +160,8 @@ void ViewDispatcher::showWidget(WidgetEnum id, State *state)
         break;
     case QUOTE_DETAILS_WIDGET: {
         const auto *index = dynamic_cast<QuoteIndexState *>(state);
-        screen = ScreenFactory::createQuoteDetailsWidget(index ? index->listId() : 0,
+        // Without a state the screen has no list and shows no instrument.
+        screen = ScreenFactory::createQuoteDetailsWidget(index ? index->listId() : ListId(0),
                                                          index ? index->index() : 0, m_mainWidget);
         break;
     }
@@ -195,14 +197,14 @@ void ViewDispatcher::showWidget(WidgetEnum id, State *state)
     setCurrent(screen, id, false);
 }
 
-void ViewDispatcher::showQuoteDetailsWidget(uint list, uint index)
+void ViewDispatcher::showQuoteDetailsWidget(ListId list, uint index)
 {
     saveCurrentWidget();
     setCurrent(ScreenFactory::createQuoteDetailsWidget(list, index, m_mainWidget), QUOTE_DETAILS_WIDGET,
                false);
 }
 
-void ViewDispatcher::showQuoteChartWidget(uint list, uint index)
+void ViewDispatcher::showQuoteChartWidget(ListId list, uint index)
 {
     saveCurrentWidget();
     setCurrent(ScreenFactory::createQuoteChartWidget(list, index, m_mainWindow), QUOTE_CHART_WIDGET, true);

@@ -17,7 +17,7 @@ class MainWidget;
 class QWidget;
 class State;
 
-// Creates every screen, places it into the frame and keeps one back history per tab (1 to 9).
+// Creates every screen, places it into the frame and keeps one back history per tab.
 class ViewDispatcher final : public QObject, public IViewDispatcher
 {
     Q_OBJECT
@@ -40,10 +40,10 @@ public:
     void showMainWindow() override;
     int headerHeight() const override;
     int tabMenuHeight() const override;
-    void showTab(int tab) override;
+    void showTab(Tab tab) override;
     void goBack() override;
-    void showQuoteDetailsWidget(uint list, uint index) override;
-    void showQuoteChartWidget(uint list, uint index) override;
+    void showQuoteDetailsWidget(ListId list, uint index) override;
+    void showQuoteChartWidget(ListId list, uint index) override;
     void showNewsWidget(const Quote &quote) override;
     void showNewsContentWidget(const QString &article) override;
     void showVersionMessageWidget(const QString &message, bool kill) override;
@@ -60,8 +60,8 @@ public:
     MainWidget *mainWidget() const { return m_mainWidget; }
     QWidget *currentWidget() const { return m_currentWidget; }
     WidgetEnum currentWidgetType() const { return m_currentWidgetType; }
-    int currentTab() const;
-    const History history(int tab) const { return m_histories.value(tab); }
+    Tab currentTab() const;
+    const History history(Tab tab) const { return m_histories.value(tab); }
 
 public Q_SLOTS:
     void updateWidget();
@@ -80,5 +80,5 @@ private:
     MainWidget *m_mainWidget = nullptr;
     QPointer<QWidget> m_currentWidget;
     WidgetEnum m_currentWidgetType = INITIAL_WIDGET;
-    QMap<int, History> m_histories;
+    QMap<Tab, History> m_histories;
 };

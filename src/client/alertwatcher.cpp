@@ -14,29 +14,6 @@
 #include <QDebug>
 #include <QMutexLocker>
 
-namespace {
-
-// The list screen whose list a tab's answer fills; 0 for a tab without quotes.
-int listOfTab(int tab)
-{
-    switch (tab) {
-    case 1:
-        return 2;
-    case 3:
-        return 7;
-    case 4:
-        return 8;
-    case 5:
-        return 9;
-    case 6:
-        return 10;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
-
 AlertWatcher::AlertWatcher(AlertStore *store, HTTPRequestHandler *handler, QObject *parent)
     : QObject(parent), m_store(store), m_handler(handler)
 {
@@ -97,10 +74,10 @@ void AlertWatcher::watchNow()
     m_handler->sendRequest(request);
 }
 
-void AlertWatcher::checkListOfTab(int tab)
+void AlertWatcher::checkListOfTab(Tab tab)
 {
-    const int listId = listOfTab(tab);
-    QuoteList *list = listId ? DataProvider::instance()->getQuoteList(listId) : nullptr;
+    const std::optional<ListId> listId = listOfTab(tab);
+    QuoteList *list = listId ? DataProvider::instance()->getQuoteList(*listId) : nullptr;
     if (!list || m_store->armedCount() == 0)
         return;
     QList<Quote> quotes;

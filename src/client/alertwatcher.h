@@ -5,6 +5,7 @@
 
 #include "pricealert.h"
 #include "quote.h"
+#include "tab.h"
 
 #include <QList>
 #include <QObject>
@@ -38,8 +39,8 @@ public:
 public Q_SLOTS:
     // Sends the watcher's request now, unless one is still under way or nothing is armed.
     void watchNow();
-    // A list tab's answer was read (1 quotes, 3 movers, 4 indices, 5 currencies, 6 search).
-    void checkListOfTab(int tab);
+    // A list tab's answer was read.
+    void checkListOfTab(Tab tab);
     void checkQuotes(const QList<Quote> &quotes, bool realTime);
 
 Q_SIGNALS:

@@ -56,7 +56,7 @@ void NetworkController::announceListUpdate(HTTPRequestForGUIObject *request)
 {
     connect(request, &HTTPRequestForGUIObject::listRefreshed, this, &NetworkController::listRefreshed,
             Qt::DirectConnection);
-    const int tab = request->listTab();
+    const Tab tab = request->listTab();
     announceUpdate(request, [this, tab] { Q_EMIT listUpdated(tab); });
 }
 
@@ -192,13 +192,13 @@ void NetworkController::registerDevice()
     sendVersionMessageRequest();
 }
 
-void NetworkController::updateLastRefresh(int tab)
+void NetworkController::updateLastRefresh(Tab tab)
 {
     QMutexLocker locker(&m_lastRefreshLock);
     m_lastRefresh.insert(tab, QTime::currentTime());
 }
 
-QString NetworkController::getLastRefresh(int tab) const
+QString NetworkController::getLastRefresh(Tab tab) const
 {
     QMutexLocker locker(&m_lastRefreshLock);
     const auto it = m_lastRefresh.constFind(tab);
@@ -207,7 +207,7 @@ QString NetworkController::getLastRefresh(int tab) const
     return it->toString(QStringLiteral("HH:mm:ss"));
 }
 
-void NetworkController::updateListFailure(int tab, HTTPRequestForGUIObject::Failure failure)
+void NetworkController::updateListFailure(Tab tab, HTTPRequestForGUIObject::Failure failure)
 {
     {
         QMutexLocker locker(&m_lastRefreshLock);
@@ -217,13 +217,13 @@ void NetworkController::updateListFailure(int tab, HTTPRequestForGUIObject::Fail
         Q_EMIT listAnswered(tab);
 }
 
-HTTPRequestForGUIObject::Failure NetworkController::getListFailure(int tab) const
+HTTPRequestForGUIObject::Failure NetworkController::getListFailure(Tab tab) const
 {
     QMutexLocker locker(&m_lastRefreshLock);
     return m_listFailure.value(tab, HTTPRequestForGUIObject::Failure::None);
 }
 
-void NetworkController::startRefresh(int tab)
+void NetworkController::startRefresh(Tab tab)
 {
     auto *settings = Settings::instance();
     const int interval = int(settings->getWifiRefreshFrequence());

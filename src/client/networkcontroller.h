@@ -6,8 +6,8 @@
 #include "httprequestforguiobject.h"
 #include "page.h"
 
-#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QTime>
@@ -57,14 +57,14 @@ public:
     // The start-up decision: register the device, or report statistics and fetch the version message.
     void registerDevice();
 
-    void updateLastRefresh(int tab);
+    void updateLastRefresh(Tab tab);
     // "HH:mm:ss", or " - " when the tab never refreshed.
-    QString getLastRefresh(int tab) const;
+    QString getLastRefresh(Tab tab) const;
     // Why the tab's last list request failed; None after an answer that was read.
-    void updateListFailure(int tab, HTTPRequestForGUIObject::Failure failure);
-    HTTPRequestForGUIObject::Failure getListFailure(int tab) const;
+    void updateListFailure(Tab tab, HTTPRequestForGUIObject::Failure failure);
+    HTTPRequestForGUIObject::Failure getListFailure(Tab tab) const;
 
-    void startRefresh(int tab);
+    void startRefresh(Tab tab);
     void stopRefresh();
 
 Q_SIGNALS:
@@ -72,18 +72,18 @@ Q_SIGNALS:
     // emitted in the thread that received the answer (the refresh thread for automatic refreshes), so a
     // receiver on the GUI thread gets it queued.
 
-    // After every answer to a tab's list request, read or failed: the tab's list (1 quotes, 2 news,
-    // 3 movers, 4 indices, 5 currencies, 6 search) is as the screen should now show it.
-    void listUpdated(int tab);
+    // After every answer to a tab's list request, read or failed: the tab's list (quotes, news, movers,
+    // indices, currencies, search) is as the screen should now show it.
+    void listUpdated(Tab tab);
     // A readable answer filled the tab's list (search results excepted); emitted before listUpdated().
-    void listRefreshed(int tab);
+    void listRefreshed(Tab tab);
     void newsContentUpdated();
     void quoteChartUpdated();
     void quoteDetailsGraphUpdated();
     void pageListArrived(const QList<Page> &pages);
     void versionMessageArrived(const QString &message, bool kill);
     // Every readable answer to a tab's list request, search results included; price alerts read the list.
-    void listAnswered(int tab);
+    void listAnswered(Tab tab);
 
 private:
     template <typename Announce> void announceUpdate(HTTPRequestForGUIObject *request, Announce announce);
@@ -95,6 +95,6 @@ private:
     QMutex m_refreshMutex;
     QWaitCondition m_refreshCondition;
     mutable QMutex m_lastRefreshLock;
-    QHash<int, QTime> m_lastRefresh;
-    QHash<int, HTTPRequestForGUIObject::Failure> m_listFailure;
+    QMap<Tab, QTime> m_lastRefresh;
+    QMap<Tab, HTTPRequestForGUIObject::Failure> m_listFailure;
 };

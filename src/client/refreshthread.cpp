@@ -86,20 +86,20 @@ void RefreshThread::refreshRequestFinished()
     exit(0);
 }
 
-bool RefreshThread::sendRefreshRequest(int tab)
+bool RefreshThread::sendRefreshRequest(Tab tab)
 {
     auto *controller = NetworkController::instance();
     switch (tab) {
-    case 1:
+    case Tab::Quotes:
         controller->sendCustomListRequest(true);
         return true;
-    case 3:
+    case Tab::Movers:
         controller->sendMoversRequest(Settings::instance()->getMoversMarket(), true);
         return true;
-    case 4:
+    case Tab::Indices:
         controller->sendIndicesRequest(true);
         return true;
-    case 5:
+    case Tab::Currencies:
         controller->sendCurrenciesRequest(true);
         return true;
     default:

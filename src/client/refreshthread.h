@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "tab.h"
+
 #include <QMutex>
 #include <QThread>
 
@@ -27,8 +29,8 @@ public:
     static RefreshThread *instance();
 
     void setSync(QMutex *mutex, QWaitCondition *condition);
-    void setTab(int tab) { m_tab = tab; }
-    int getTab() const { return m_tab; }
+    void setTab(Tab tab) { m_tab = tab; }
+    Tab getTab() const { return m_tab; }
     void setInterval(int seconds);
     int interval() const { return m_interval; }
     void stop() { m_active = false; }
@@ -49,13 +51,13 @@ protected:
     void run() override;
 
 private:
-    bool sendRefreshRequest(int tab);
+    bool sendRefreshRequest(Tab tab);
 
     QMutex *m_mutex = nullptr;
     QWaitCondition *m_condition = nullptr;
     std::atomic<int> m_interval = 30;
     std::atomic<bool> m_active = true;
-    std::atomic<int> m_tab = 0;
+    std::atomic<Tab> m_tab = Tab::None;
     std::atomic<bool> m_inEventLoop = false;
     std::atomic<bool> m_shutdown = false;
     std::atomic<Phase> m_phase = Phase::NotStarted;

@@ -13,6 +13,8 @@
 #include <QMutexLocker>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 const QString s_sendSmiRequest = QStringLiteral("General/sendSmiRequest");
@@ -25,10 +27,14 @@ const QString s_startTab = QStringLiteral("GUI/startTab");
 const QString s_lastTab = QStringLiteral("GUI/lastTab");
 const QString s_newsMarket = QStringLiteral("Markets/newsMarket");
 const QString s_moversMarket = QStringLiteral("Markets/moversMarket");
-const QString s_quotesSortAttribute = QStringLiteral("Sorting/quotesSortAttribute");
-const QString s_indicesSortAttribute = QStringLiteral("Sorting/indicesSortAttribute");
-const QString s_currenciesSortAttribute = QStringLiteral("Sorting/currenciesSortAttribute");
-const QString s_searchSortAttribute = QStringLiteral("Sorting/searchSortAttribute");
+// In the order of SortedTabs.
+const QString s_sortAttributeKeys[] = {
+    QStringLiteral("Sorting/quotesSortAttribute"),
+    QStringLiteral("Sorting/indicesSortAttribute"),
+    QStringLiteral("Sorting/currenciesSortAttribute"),
+    QStringLiteral("Sorting/searchSortAttribute"),
+};
+static_assert(std::size(s_sortAttributeKeys) == std::size(SortedTabs));
 const QString s_localListQuoteKeys = QStringLiteral("QuoteList/localListQuoteKeys");
 const QString s_pageFolder = QStringLiteral("Page/pageFolder");
 const QString s_pageName = QStringLiteral("Page/pageName");
@@ -42,9 +48,11 @@ const QString s_timeoutSeconds = QStringLiteral("Servers/timeoutSeconds");
 
 constexpr int s_defaultTimeoutSeconds = 30;
 
-bool isListTab(int tab)
+// The place of the tab's sort attribute in SortedTabs; -1 for a tab without one.
+qsizetype sortSlot(Tab tab)
 {
-    return tab >= 1 && tab <= 5;
+    const auto it = std::find(std::begin(SortedTabs), std::end(SortedTabs), tab);
+    return it == std::end(SortedTabs) ? -1 : it - std::begin(SortedTabs);
 }
 
 } // namespace
@@ -107,10 +115,10 @@ void Settings::load()
         m_wifiRefreshFrequence = m_store->value(s_wifiRefreshFrequence).toUInt();
     }
     if (present(s_startTab))
-        m_startTab = m_store->value(s_startTab).toInt();
+        m_startTab = Tab(m_store->value(s_startTab).toInt());
     if (present(s_lastTab)) {
         // The same rule as setLastTab: a garbled value would otherwise start on a tab that does not exist.
-        const int lastTab = m_store->value(s_lastTab).toInt();
+        const Tab lastTab = Tab(m_store->value(s_lastTab).toInt());
         if (isListTab(lastTab))
             m_lastTab = lastTab;
     }
@@ -118,14 +126,10 @@ void Settings::load()
         m_newsMarket = m_store->value(s_newsMarket).toInt();
         m_moversMarket = m_store->value(s_moversMarket).toInt();
     }
-    if (present(s_quotesSortAttribute))
-        m_quotesSortAttribute = m_store->value(s_quotesSortAttribute).toInt();
-    if (present(s_indicesSortAttribute))
-        m_indicesSortAttribute = m_store->value(s_indicesSortAttribute).toInt();
-    if (present(s_currenciesSortAttribute))
-        m_currenciesSortAttribute = m_store->value(s_currenciesSortAttribute).toInt();
-    if (present(s_searchSortAttribute))
-        m_searchSortAttribute = m_store->value(s_searchSortAttribute).toInt();
+    for (qsizetype slot = 0; slot < qsizetype(m_sortAttributes.size()); ++slot) {
+        if (present(s_sortAttributeKeys[slot]))
+            m_sortAttributes[slot] = SortAttribute(m_store->value(s_sortAttributeKeys[slot]).toInt());
+    }
     if (present(s_newsMultilingual))
         m_newsMultilingual = m_store->value(s_newsMultilingual).toBool();
 
@@ -285,13 +289,13 @@ void Settings::setNewsMultilingual(bool value)
     m_newsMultilingual = value;
 }
 
-int Settings::getStartTab(bool defaultValue) const
+Tab Settings::getStartTab(bool defaultValue) const
 {
     QMutexLocker locker(&m_lock);
-    return defaultValue ? 0 : m_startTab;
+    return defaultValue ? Tab::None : m_startTab;
 }
 
-void Settings::setStartTab(int tab)
+void Settings::setStartTab(Tab tab)
 {
     QMutexLocker locker(&m_lock);
     m_startTab = tab;
@@ -312,7 +316,7 @@ void Settings::setAutoRefreshActive(bool value)
 uint Settings::getWifiRefreshFrequence(bool defaultValue) const
 {
     QMutexLocker locker(&m_lock);
-    return defaultValue ? 7 : m_wifiRefreshFrequence;
+    return defaultValue ? DefaultWifiRefreshFrequence : m_wifiRefreshFrequence;
 }
 
 void Settings::setWifiRefreshFrequence(uint seconds)
@@ -333,89 +337,57 @@ void Settings::setG3RefreshFrequence(uint seconds)
     m_g3RefreshFrequence = seconds;
 }
 
-int Settings::getLastTab() const
+Tab Settings::getLastTab() const
 {
     QMutexLocker locker(&m_lock);
     return m_lastTab;
 }
 
-void Settings::setLastTab(int tab)
+void Settings::setLastTab(Tab tab)
 {
     QMutexLocker locker(&m_lock);
     if (isListTab(tab))
         m_lastTab = tab;
 }
 
-int Settings::getSortAttribute(int tab) const
+SortAttribute Settings::getSortAttribute(Tab tab) const
 {
     QMutexLocker locker(&m_lock);
-    switch (tab) {
-    case 1:
-        return m_quotesSortAttribute;
-    case 4:
-        return m_indicesSortAttribute;
-    case 5:
-        return m_currenciesSortAttribute;
-    case 6:
-        return m_searchSortAttribute;
-    default:
+    const qsizetype slot = sortSlot(tab);
+    if (slot < 0) {
         qDebug() << "[Settings : getSortAttribute] : Invalid tab!";
-        return 0;
+        return DefaultSortAttribute;
     }
+    return m_sortAttributes[slot];
 }
 
-void Settings::setSortAttribute(int tab, int value)
+void Settings::setSortAttribute(Tab tab, SortAttribute value)
 {
     QMutexLocker locker(&m_lock);
-    switch (tab) {
-    case 1:
-        m_quotesSortAttribute = value;
-        break;
-    case 4:
-        m_indicesSortAttribute = value;
-        break;
-    case 5:
-        m_currenciesSortAttribute = value;
-        break;
-    case 6:
-        m_searchSortAttribute = value;
-        break;
-    default:
+    const qsizetype slot = sortSlot(tab);
+    if (slot < 0) {
         qDebug() << "[Settings : setSortAttribute] : Invalid tab!";
         return;
     }
+    m_sortAttributes[slot] = value;
     saveSortAttribute(tab);
 }
 
-void Settings::saveSortAttribute(int tab)
+void Settings::saveSortAttribute(Tab tab)
 {
     QMutexLocker locker(&m_lock);
-    if (tab != 1 && tab != 4 && tab != 5 && tab != 6) {
+    const qsizetype slot = sortSlot(tab);
+    if (slot < 0) {
         qDebug() << "[Settings : saveSortAttribute] : Invalid tab!";
         return;
     }
-    writeSortAttribute(tab);
+    writeSortAttribute(slot);
     sync();
 }
 
-void Settings::writeSortAttribute(int tab)
+void Settings::writeSortAttribute(qsizetype slot)
 {
-    switch (tab) {
-    case 1:
-        m_store->setValue(s_quotesSortAttribute, m_quotesSortAttribute);
-        break;
-    case 4:
-        m_store->setValue(s_indicesSortAttribute, m_indicesSortAttribute);
-        break;
-    case 5:
-        m_store->setValue(s_currenciesSortAttribute, m_currenciesSortAttribute);
-        break;
-    case 6:
-        m_store->setValue(s_searchSortAttribute, m_searchSortAttribute);
-        break;
-    default:
-        break;
-    }
+    m_store->setValue(s_sortAttributeKeys[slot], qToUnderlying(m_sortAttributes[slot]));
 }
 
 void Settings::addGroup(ISettingsGroup *group)
@@ -473,12 +445,12 @@ void Settings::writeGeneral()
     m_store->setValue(s_wifiRefreshFrequence, m_wifiRefreshFrequence);
     m_store->setValue(s_g3RefreshFrequence, m_g3RefreshFrequence);
     m_store->setValue(s_newsMultilingual, m_newsMultilingual);
-    m_store->setValue(s_startTab, m_startTab);
+    m_store->setValue(s_startTab, qToUnderlying(m_startTab));
 }
 
 void Settings::writeLastTab()
 {
-    m_store->setValue(s_lastTab, m_lastTab);
+    m_store->setValue(s_lastTab, qToUnderlying(m_lastTab));
 }
 
 void Settings::writeLocalList()
@@ -515,7 +487,7 @@ void Settings::saveLastTab()
     // Every start saves the tab it shows, mostly the one already stored; a write would rewrite the whole
     // file, stored lists included, which costs a start several milliseconds.
     if (m_store->status() == QSettings::NoError && m_store->contains(s_lastTab) &&
-        m_store->value(s_lastTab).toInt() == m_lastTab)
+        Tab(m_store->value(s_lastTab).toInt()) == m_lastTab)
         return;
     writeLastTab();
     sync();
@@ -554,8 +526,8 @@ void Settings::saveAll()
     writeLoginKey();
     m_store->setValue(s_newsMarket, m_newsMarket);
     m_store->setValue(s_moversMarket, m_moversMarket);
-    for (const int tab : {1, 4, 5, 6})
-        writeSortAttribute(tab);
+    for (qsizetype slot = 0; slot < qsizetype(m_sortAttributes.size()); ++slot)
+        writeSortAttribute(slot);
     for (const ISettingsGroup *group : std::as_const(m_groups))
         group->write(*m_store);
     sync();
@@ -572,15 +544,12 @@ void Settings::reset(bool save)
     m_moversMarket = 0;
     m_newsMultilingual = true;
     m_newsMarket = 0;
-    m_startTab = 0;
-    m_lastTab = 1;
+    m_startTab = Tab::None;
+    m_lastTab = DefaultLastTab;
     m_autoRefreshActive = false;
-    m_wifiRefreshFrequence = 7;
+    m_wifiRefreshFrequence = DefaultWifiRefreshFrequence;
     m_g3RefreshFrequence = 0;
-    m_quotesSortAttribute = 0;
-    m_indicesSortAttribute = 0;
-    m_currenciesSortAttribute = 0;
-    m_searchSortAttribute = 0;
+    m_sortAttributes.fill(DefaultSortAttribute);
     for (ISettingsGroup *group : std::as_const(m_groups))
         group->reset();
     CredentialHolder *holder = CredentialHolder::instance();

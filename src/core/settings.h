@@ -3,12 +3,16 @@
 
 #pragma once
 
+#include "sortattribute.h"
+#include "tab.h"
 #include "threadsanitizer.h"
 
 #include <QList>
 #include <QObject>
 #include <QStringList>
 
+#include <array>
+#include <iterator>
 #include <memory>
 
 class ISettingsGroup;
@@ -54,8 +58,9 @@ public:
     // With defaultValue true these return the reset default instead of the stored value.
     bool getNewsMultilingual(bool defaultValue = false) const;
     void setNewsMultilingual(bool value);
-    int getStartTab(bool defaultValue = false) const;
-    void setStartTab(int tab);
+    // Tab::None: the tab shown last.
+    Tab getStartTab(bool defaultValue = false) const;
+    void setStartTab(Tab tab);
     bool getAutoRefreshActive(bool defaultValue = false) const;
     void setAutoRefreshActive(bool value);
     uint getWifiRefreshFrequence(bool defaultValue = false) const;
@@ -63,12 +68,13 @@ public:
     uint getG3RefreshFrequence(bool defaultValue = false) const;
     void setG3RefreshFrequence(uint seconds);
 
-    int getLastTab() const;
-    void setLastTab(int tab); // only the list tabs 1 to 5 are remembered
+    Tab getLastTab() const;
+    void setLastTab(Tab tab); // only the list tabs are remembered
 
-    int getSortAttribute(int tab) const;
-    void setSortAttribute(int tab, int value); // saves that tab's key
-    void saveSortAttribute(int tab);
+    // For a tab without a sort attribute these log and change nothing; the getter returns Manual.
+    SortAttribute getSortAttribute(Tab tab) const;
+    void setSortAttribute(Tab tab, SortAttribute value); // saves that tab's key
+    void saveSortAttribute(Tab tab);
 
     int getMemorizePassword() const { return 30; }
 
@@ -100,6 +106,8 @@ public:
     QString damagedFileCopy() const;
 
 private:
+    static constexpr uint DefaultWifiRefreshFrequence = 7;
+
     void init();
     void load();
     void loadServers();
@@ -108,7 +116,7 @@ private:
     void writeLocalList();
     void writePage();
     void writeLoginKey();
-    void writeSortAttribute(int tab);
+    void writeSortAttribute(qsizetype slot);
     void sync();
     void loadLoginKey();
     void keepDamagedFile();
@@ -126,15 +134,13 @@ private:
     int m_moversMarket = 0;
     bool m_newsMultilingual = true;
     int m_newsMarket = 0;
-    int m_startTab = 0;
-    int m_lastTab = 1;
+    Tab m_startTab = Tab::None;
+    Tab m_lastTab = DefaultLastTab;
     bool m_autoRefreshActive = false;
-    uint m_wifiRefreshFrequence = 7;
+    uint m_wifiRefreshFrequence = DefaultWifiRefreshFrequence;
     uint m_g3RefreshFrequence = 0;
-    int m_quotesSortAttribute = 0;
-    int m_indicesSortAttribute = 0;
-    int m_currenciesSortAttribute = 0;
-    int m_searchSortAttribute = 0;
+    // One for each of SortedTabs, in that order.
+    std::array<SortAttribute, std::size(SortedTabs)> m_sortAttributes{}; // all DefaultSortAttribute
 
     QString m_publicWebHost;
     QString m_quoteHost;

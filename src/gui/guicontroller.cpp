@@ -33,7 +33,7 @@ void GUIController::showMainWindow()
         m_viewDispatcher->showMainWindow();
 }
 
-void GUIController::showWidget(int tab)
+void GUIController::showWidget(Tab tab)
 {
     if (m_viewDispatcher)
         m_viewDispatcher->showTab(tab);
@@ -43,11 +43,11 @@ void GUIController::showWidget(int tab)
     NetworkController::instance()->startRefresh(tab);
 }
 
-int GUIController::startTab()
+Tab GUIController::startTab()
 {
     const Settings *settings = Settings::instance();
-    const int start = settings->getStartTab();
-    return start != 0 ? start : settings->getLastTab();
+    const Tab start = settings->getStartTab();
+    return start != Tab::None ? start : settings->getLastTab();
 }
 
 void GUIController::showStartWidget()
@@ -65,7 +65,7 @@ int GUIController::tabMenuHeight() const
     return m_viewDispatcher ? m_viewDispatcher->tabMenuHeight() : 0;
 }
 
-void GUIController::showTab(int tab)
+void GUIController::showTab(Tab tab)
 {
     if (m_viewDispatcher)
         m_viewDispatcher->showTab(tab);
@@ -83,7 +83,7 @@ void GUIController::updateWidget(WidgetEnum widget)
         m_viewDispatcher->updateWidget(widget);
 }
 
-void GUIController::showQuoteDetailsWidget(uint list, uint index)
+void GUIController::showQuoteDetailsWidget(ListId list, uint index)
 {
     if (m_viewDispatcher)
         m_viewDispatcher->showQuoteDetailsWidget(list, index);
@@ -101,7 +101,7 @@ void GUIController::updateQuoteDetailsWidgetGraph()
         m_viewDispatcher->updateQuoteDetailsWidgetGraph();
 }
 
-void GUIController::showQuoteChartWidget(uint list, uint index)
+void GUIController::showQuoteChartWidget(ListId list, uint index)
 {
     if (m_viewDispatcher)
         m_viewDispatcher->showQuoteChartWidget(list, index);

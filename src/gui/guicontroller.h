@@ -32,20 +32,20 @@ public:
 
     void showMainWindow();
     // Switches to a tab, remembers it as the last tab (list tabs only) and starts its refresh.
-    void showWidget(int tab);
+    void showWidget(Tab tab);
     // The stored start tab, or the last tab when no start tab is set.
     void showStartWidget();
-    static int startTab();
+    static Tab startTab();
 
     int headerHeight() const;
     int tabMenuHeight() const;
-    void showTab(int tab);
+    void showTab(Tab tab);
     void goBack();
     void updateWidget(WidgetEnum widget);
-    void showQuoteDetailsWidget(uint list, uint index);
+    void showQuoteDetailsWidget(ListId list, uint index);
     void updateQuoteDetailsWidget(uint index);
     void updateQuoteDetailsWidgetGraph();
-    void showQuoteChartWidget(uint list, uint index);
+    void showQuoteChartWidget(ListId list, uint index);
     void updateQuoteChartWidget();
     void showNewsWidget(const Quote &quote);
     void showNewsContentWidget(const QString &article);

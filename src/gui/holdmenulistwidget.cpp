@@ -13,8 +13,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-HoldMenuListWidget::HoldMenuListWidget(CentralWidget *screen, int listId, QWidget *parent)
-    : MenuListWidget(screen, 0, listId, parent)
+HoldMenuListWidget::HoldMenuListWidget(CentralWidget *screen, std::optional<ListId> list, QWidget *parent)
+    : MenuListWidget(screen, Tab::None, parent), m_listId(list)
 {
 }
 
@@ -34,7 +34,7 @@ bool HoldMenuListWidget::hold(uint index)
 {
     m_heldIndex = index;
     m_heldQuote = Quote();
-    QuoteList *list = DataProvider::instance()->getQuoteList(listId());
+    QuoteList *list = m_listId ? DataProvider::instance()->getQuoteList(*m_listId) : nullptr;
     m_hasHeldQuote = list && list->copyDataTo(int(index), m_heldQuote);
     return m_hasHeldQuote;
 }

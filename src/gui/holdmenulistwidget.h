@@ -14,7 +14,8 @@ class HoldMenuListWidget : public MenuListWidget
     Q_DISABLE_COPY_MOVE(HoldMenuListWidget)
 
 public:
-    HoldMenuListWidget(CentralWidget *screen, int listId, QWidget *parent = nullptr);
+    // list: the list whose rows are held; none for a screen that keeps its own rows.
+    HoldMenuListWidget(CentralWidget *screen, std::optional<ListId> list, QWidget *parent = nullptr);
     ~HoldMenuListWidget() override;
 
     uint heldIndex() const { return m_heldIndex; }
@@ -41,6 +42,7 @@ protected:
     }
 
 private:
+    std::optional<ListId> m_listId;
     uint m_heldIndex = 0;
     bool m_hasHeldQuote = false;
     Quote m_heldQuote;

@@ -21,13 +21,13 @@ public:
     virtual void showMainWindow() = 0;
     virtual int headerHeight() const = 0;
     virtual int tabMenuHeight() const = 0;
-    virtual void showTab(int tab) = 0;
+    virtual void showTab(Tab tab) = 0;
     virtual void goBack() = 0;
     virtual void updateWidget(WidgetEnum widget) = 0;
-    virtual void showQuoteDetailsWidget(uint list, uint index) = 0;
+    virtual void showQuoteDetailsWidget(ListId list, uint index) = 0;
     virtual void updateQuoteDetailsWidget(uint index) = 0;
     virtual void updateQuoteDetailsWidgetGraph() = 0;
-    virtual void showQuoteChartWidget(uint list, uint index) = 0;
+    virtual void showQuoteChartWidget(ListId list, uint index) = 0;
     virtual void updateQuoteChartWidget() = 0;
     virtual void showNewsWidget(const Quote &quote) = 0;
     virtual void showNewsContentWidget(const QString &article) = 0;

@@ -97,7 +97,7 @@ void KeyboardNavigator::showTabAt(int position)
     if (!m_frame->isTabMenuVisible())
         return;
     TabMenuWidget *tabs = m_frame->tabMenuWidget();
-    if (tabs->tabDelegate()->tabAt(uint(position - 1)) == 0)
+    if (tabs->tabDelegate()->tabAt(uint(position - 1)) == Tab::None)
         return;
     // The key chose a screen: the focus goes into it rather than stay in the bar.
     if (tabs->hasFocus())
@@ -139,9 +139,9 @@ void KeyboardNavigator::search()
 {
     if (!m_frame->isTabMenuVisible())
         return;
-    if (m_frame->currentTab() != TabMenuDelegate::SearchTab) {
+    if (m_frame->currentTab() != Tab::Search) {
         TabMenuWidget *tabs = m_frame->tabMenuWidget();
-        tabs->handleClick(uint(tabs->tabDelegate()->indexOf(TabMenuDelegate::SearchTab)));
+        tabs->handleClick(uint(tabs->tabDelegate()->indexOf(Tab::Search)));
     }
     CentralWidget *current = screen();
     if (auto *field = current ? current->findChild<QLineEdit *>() : nullptr) {

@@ -150,13 +150,13 @@ bool MainWidget::focusNextPrevChild(bool next)
     return true;
 }
 
-void MainWidget::setCurrentTab(int tab)
+void MainWidget::setCurrentTab(Tab tab)
 {
     m_tabMenu->setCurrentTab(tab);
     m_status->setTab(tab);
 }
 
-int MainWidget::currentTab() const
+Tab MainWidget::currentTab() const
 {
     return m_tabMenu->currentTab();
 }

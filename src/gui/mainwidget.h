@@ -32,8 +32,8 @@ public:
     void setWidget(QWidget *screen, WidgetEnum id, bool fullScreen);
     QWidget *widget() const { return m_widget; }
     WidgetEnum widgetType() const { return m_widgetType; }
-    void setCurrentTab(int tab);
-    int currentTab() const;
+    void setCurrentTab(Tab tab);
+    Tab currentTab() const;
     void showTabMenu();
     void hideTabMenu();
     void toggleTabMenu();

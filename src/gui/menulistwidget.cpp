@@ -14,9 +14,19 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-MenuListWidget::MenuListWidget(CentralWidget *screen, int menuNumber, int listId, QWidget *parent)
-    : FlickableListWidget(parent), m_screen(screen), m_menuNumber(menuNumber), m_listId(listId),
-      m_list(std::make_unique<List<Menu>>()), m_delegate(std::make_unique<MenuDelegate>(m_list.get()))
+namespace {
+
+// The sort entries follow the attributes' order.
+SortAttribute sortAttributeOf(int action)
+{
+    return SortAttribute(action - MenuListWidget::SortManual);
+}
+
+} // namespace
+
+MenuListWidget::MenuListWidget(CentralWidget *screen, Tab tab, QWidget *parent)
+    : FlickableListWidget(parent), m_screen(screen), m_tab(tab), m_list(std::make_unique<List<Menu>>()),
+      m_delegate(std::make_unique<MenuDelegate>(m_list.get()))
 {
     setAccessibleRoles(QAccessible::PopupMenu, QAccessible::MenuItem);
     setDelegate(m_delegate.get());
@@ -78,12 +88,12 @@ void MenuListWidget::endRebuild()
 
 void MenuListWidget::markSortEntries()
 {
-    const int attribute = Settings::instance()->getSortAttribute(m_menuNumber);
+    const SortAttribute attribute = Settings::instance()->getSortAttribute(m_tab);
     QMutexLocker locker(m_list.get());
     for (int i = 0; i < m_list->size(); ++i) {
         Menu *menu = m_list->data(i);
         if (menu->action() >= SortManual && menu->action() <= SortLastChange)
-            menu->setMarked(menu->action() - SortManual == attribute);
+            menu->setMarked(sortAttributeOf(menu->action()) == attribute);
     }
     update();
     notifyAccessibleChange();
@@ -121,7 +131,7 @@ void MenuListWidget::executeAction(uint index)
     GUIController *controller = GUIController::instance();
     switch (action) {
     case AddStock:
-        controller->showWidget(6);
+        controller->showWidget(Tab::Search);
         break;
     case Reset:
         if (m_screen && m_screen->confirmDestructive(tr("Do you really want to restore the application?"))) {
@@ -134,13 +144,15 @@ void MenuListWidget::executeAction(uint index)
     case SortSymbol:
     case SortName:
     case SortLastChange: {
-        const int attribute = action - SortManual;
+        const SortAttribute attribute = sortAttributeOf(action);
         // Stored before the screen hears of it: a screen may rebuild this menu then (the tapped entry goes
         // with it), and the marks are read from the stored attribute, never from that entry.
-        Settings::instance()->setSortAttribute(m_menuNumber, attribute);
-        if (QuoteList *list = DataProvider::instance()->getQuoteList(m_listId))
-            list->sort(attribute);
-        controller->updateWidget(WidgetEnum(m_listId));
+        Settings::instance()->setSortAttribute(m_tab, attribute);
+        if (const std::optional<ListId> listId = listOfTab(m_tab)) {
+            if (QuoteList *list = DataProvider::instance()->getQuoteList(*listId))
+                list->sort(attribute);
+            controller->updateWidget(widgetOfList(*listId));
+        }
         markSortEntries();
         break;
     }

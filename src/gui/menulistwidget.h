@@ -5,7 +5,9 @@
 
 #include "flickablelistwidget.h"
 #include "list.h"
+#include "listid.h"
 #include "menu.h"
+#include "tab.h"
 
 #include <memory>
 
@@ -38,14 +40,13 @@ public:
         TradeIt = 28,
     };
 
-    // menuNumber is the sort tab (1 quotes, 4 indices, 5 currencies, 6 search) or a number without sorting;
-    // listId the screen whose list the menu acts on.
-    MenuListWidget(CentralWidget *screen, int menuNumber, int listId, QWidget *parent = nullptr);
+    // tab: the tab whose list the sort entries order and whose sort attribute they keep; a menu without
+    // sort entries may name its own tab or none.
+    explicit MenuListWidget(CentralWidget *screen, Tab tab = Tab::None, QWidget *parent = nullptr);
     ~MenuListWidget() override;
 
     CentralWidget *screen() const { return m_screen; }
-    int menuNumber() const { return m_menuNumber; }
-    int listId() const { return m_listId; }
+    Tab tab() const { return m_tab; }
     List<Menu> *menuList() const { return m_list.get(); }
     MenuDelegate *menuDelegate() const { return m_delegate.get(); }
     int preferredWidth() const;
@@ -76,8 +77,7 @@ protected:
 
 private:
     CentralWidget *m_screen;
-    int m_menuNumber;
-    int m_listId;
+    Tab m_tab;
     std::unique_ptr<List<Menu>> m_list;
     std::unique_ptr<MenuDelegate> m_delegate;
 

@@ -3,22 +3,23 @@
 
 #pragma once
 
+#include "listid.h"
 #include "state.h"
 
 // The instrument of a details screen: the source list and the row in it.
 class QuoteIndexState final : public State
 {
 public:
-    QuoteIndexState(uint listId = 0, uint index = 0) : m_listId(listId), m_index(index) {}
+    QuoteIndexState(ListId listId, uint index) : m_listId(listId), m_index(index) {}
 
     State *clone() const override { return new QuoteIndexState(*this); }
 
-    uint listId() const { return m_listId; }
-    void setListId(uint listId) { m_listId = listId; }
+    ListId listId() const { return m_listId; }
+    void setListId(ListId listId) { m_listId = listId; }
     uint index() const { return m_index; }
     void setIndex(uint index) { m_index = index; }
 
 private:
-    uint m_listId = 0;
+    ListId m_listId;
     uint m_index = 0;
 };

@@ -72,7 +72,7 @@ void StatusWidget::setWidgetType(WidgetEnum widget)
     refresh();
 }
 
-void StatusWidget::setTab(int tab)
+void StatusWidget::setTab(Tab tab)
 {
     m_tab = tab;
 }
@@ -132,16 +132,16 @@ void StatusWidget::refreshMarketText()
 {
     Settings *settings = Settings::instance();
     switch (m_tab) {
-    case 1:
+    case Tab::Quotes:
         setMarketText(settings->getPageDisplayName());
         break;
-    case 2:
+    case Tab::News:
         setMarketText(Market::newsMarketName(settings->getNewsMarket()));
         break;
-    case 3:
+    case Tab::Movers:
         setMarketText(Market::moversMarketName(settings->getMoversMarket()));
         break;
-    case 6:
+    case Tab::Search:
         break;
     default:
         setMarketText(QString());

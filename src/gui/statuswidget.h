@@ -24,8 +24,8 @@ public:
 
     void setWidgetType(WidgetEnum widget);
     WidgetEnum widgetType() const { return m_widgetType; }
-    void setTab(int tab);
-    int tab() const { return m_tab; }
+    void setTab(Tab tab);
+    Tab tab() const { return m_tab; }
     void refresh();
     void setText(const QString &text);
     void setMarketText(const QString &text);
@@ -46,7 +46,7 @@ private:
     QLabel *m_delayTextLabel = nullptr;
     QLabel *m_marketTextLabel = nullptr;
     ClickableLabel *m_infoLabel = nullptr;
-    int m_tab = 0;
+    Tab m_tab = Tab::None;
     WidgetEnum m_widgetType = INITIAL_WIDGET;
     QPixmap m_background;
 };

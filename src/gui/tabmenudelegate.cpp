@@ -10,7 +10,9 @@
 #include <QPainter>
 
 TabMenuDelegate::TabMenuDelegate(QObject *parent)
-    : QObject(parent), m_tabs{1, 2, 3, 4, 5, 6, 7, 9, 8}, m_font(QStringLiteral("Arial"))
+    : QObject(parent), m_tabs{Tab::Quotes, Tab::News,     Tab::Movers, Tab::Indices, Tab::Currencies,
+                              Tab::Search, Tab::Settings, Tab::Login,  Tab::Info},
+      m_font(QStringLiteral("Arial"))
 {
     m_font.setBold(true);
     m_font.setPixelSize(12);
@@ -18,36 +20,36 @@ TabMenuDelegate::TabMenuDelegate(QObject *parent)
 
 TabMenuDelegate::~TabMenuDelegate() = default;
 
-int TabMenuDelegate::tabAt(uint index) const
+Tab TabMenuDelegate::tabAt(uint index) const
 {
-    return index < uint(m_tabs.size()) ? m_tabs.at(int(index)) : 0;
+    return index < uint(m_tabs.size()) ? m_tabs.at(int(index)) : Tab::None;
 }
 
-int TabMenuDelegate::indexOf(int tab) const
+int TabMenuDelegate::indexOf(Tab tab) const
 {
     return int(m_tabs.indexOf(tab));
 }
 
-QString TabMenuDelegate::label(int tab)
+QString TabMenuDelegate::label(Tab tab)
 {
     switch (tab) {
-    case 1:
+    case Tab::Quotes:
         return tr("Quotes");
-    case 2:
+    case Tab::News:
         return tr("News");
-    case 3:
+    case Tab::Movers:
         return tr("Movers");
-    case 4:
+    case Tab::Indices:
         return tr("Indices");
-    case 5:
+    case Tab::Currencies:
         return tr("currencies");
-    case 6:
+    case Tab::Search:
         return tr("search_it");
-    case 7:
+    case Tab::Settings:
         return tr("settings");
-    case 8:
+    case Tab::Info:
         return tr("info");
-    case 9:
+    case Tab::Login:
         return CredentialHolder::instance()->hasKey() ? tr("Logout") : tr("Login");
     default:
         return QString();
@@ -61,39 +63,39 @@ QString TabMenuDelegate::accessibleText(uint index) const
 
 bool TabMenuDelegate::isMarked(uint index) const
 {
-    const int tab = tabAt(index);
-    return tab != 0 && tab == m_currentTab;
+    const Tab tab = tabAt(index);
+    return tab != Tab::None && tab == m_currentTab;
 }
 
-QString TabMenuDelegate::iconPath(int tab, bool current) const
+QString TabMenuDelegate::iconPath(Tab tab, bool current) const
 {
     QString name;
     switch (tab) {
-    case 1:
+    case Tab::Quotes:
         name = QStringLiteral("cotations");
         break;
-    case 2:
+    case Tab::News:
         name = QStringLiteral("news");
         break;
-    case 3:
+    case Tab::Movers:
         name = QStringLiteral("movers");
         break;
-    case 4:
+    case Tab::Indices:
         name = QStringLiteral("indices");
         break;
-    case 5:
+    case Tab::Currencies:
         name = QStringLiteral("devises");
         break;
-    case 6:
+    case Tab::Search:
         name = QStringLiteral("chercher");
         break;
-    case 7:
+    case Tab::Settings:
         name = QStringLiteral("parametres");
         break;
-    case 8:
+    case Tab::Info:
         name = QStringLiteral("infos");
         break;
-    case 9:
+    case Tab::Login:
         name = CredentialHolder::instance()->hasKey() ? QStringLiteral("logout") : QStringLiteral("login");
         break;
     default:
@@ -113,8 +115,8 @@ QPixmap TabMenuDelegate::icon(const QString &path)
 
 void TabMenuDelegate::paint(QPainter *painter, const QRect &row, uint index, const QStyle::State &state)
 {
-    const int tab = tabAt(index);
-    if (tab == 0)
+    const Tab tab = tabAt(index);
+    if (tab == Tab::None)
         return;
     const bool current = tab == m_currentTab;
     if (current || (state & QStyle::State_Selected)) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "iitemdelegate.h"
+#include "tab.h"
 
 #include <QFont>
 #include <QHash>
@@ -19,7 +20,6 @@ class TabMenuDelegate final : public QObject, public IItemDelegate
 
 public:
     static constexpr int TabWidth = 92;
-    static constexpr int SearchTab = 6;
 
     explicit TabMenuDelegate(QObject *parent = nullptr);
     ~TabMenuDelegate() override;
@@ -30,19 +30,19 @@ public:
     QString accessibleText(uint index) const override;
     bool isMarked(uint index) const override;
 
-    // The tab number at a position of the bar; 0 outside it.
-    int tabAt(uint index) const;
-    int indexOf(int tab) const;
-    void setCurrentTab(int tab) { m_currentTab = tab; }
-    int currentTab() const { return m_currentTab; }
-    static QString label(int tab);
-    QString iconPath(int tab, bool current) const;
+    // The tab at a position of the bar; Tab::None outside it.
+    Tab tabAt(uint index) const;
+    int indexOf(Tab tab) const;
+    void setCurrentTab(Tab tab) { m_currentTab = tab; }
+    Tab currentTab() const { return m_currentTab; }
+    static QString label(Tab tab);
+    QString iconPath(Tab tab, bool current) const;
 
 private:
     QPixmap icon(const QString &path);
 
-    QVector<int> m_tabs;
-    int m_currentTab = 0;
+    QVector<Tab> m_tabs;
+    Tab m_currentTab = Tab::None;
     QFont m_font;
     QHash<QString, QPixmap> m_icons;
 };

@@ -25,22 +25,22 @@ TabMenuWidget::~TabMenuWidget()
     setDelegate(nullptr);
 }
 
-void TabMenuWidget::setCurrentTab(int tab)
+void TabMenuWidget::setCurrentTab(Tab tab)
 {
     m_delegate->setCurrentTab(tab);
     update();
     notifyAccessibleChange();
 }
 
-int TabMenuWidget::currentTab() const
+Tab TabMenuWidget::currentTab() const
 {
     return m_delegate->currentTab();
 }
 
 void TabMenuWidget::handleClick(uint index)
 {
-    const int tab = m_delegate->tabAt(index);
-    if (tab != 0)
+    const Tab tab = m_delegate->tabAt(index);
+    if (tab != Tab::None)
         GUIController::instance()->showWidget(tab);
 }
 

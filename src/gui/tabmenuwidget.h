@@ -4,6 +4,7 @@
 #pragma once
 
 #include "flickablelistwidget.h"
+#include "tab.h"
 
 class TabMenuDelegate;
 
@@ -17,8 +18,8 @@ public:
     explicit TabMenuWidget(QWidget *parent = nullptr);
     ~TabMenuWidget() override;
 
-    void setCurrentTab(int tab);
-    int currentTab() const;
+    void setCurrentTab(Tab tab);
+    Tab currentTab() const;
     TabMenuDelegate *tabDelegate() const { return m_delegate; }
 
 public Q_SLOTS:

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "listid.h"
+#include "tab.h"
+
 #include <QMetaType>
 
 // Screen identifiers; the numbers are stored in histories and passed across threads, so they never change.
@@ -29,39 +32,54 @@ enum WidgetEnum {
 
 Q_DECLARE_METATYPE(WidgetEnum)
 
-// The root screen of a tab of the tab bar (1 to 9); NO_WIDGET for any other number.
-constexpr WidgetEnum widgetForTab(int tab)
+// The root screen of a tab of the tab bar; NO_WIDGET for any other number.
+constexpr WidgetEnum widgetForTab(Tab tab)
 {
     switch (tab) {
-    case 1:
+    case Tab::Quotes:
         return QUOTE_WIDGET;
-    case 2:
+    case Tab::News:
         return NEWS_WIDGET;
-    case 3:
+    case Tab::Movers:
         return MOVERS_WIDGET;
-    case 4:
+    case Tab::Indices:
         return INDICES_WIDGET;
-    case 5:
+    case Tab::Currencies:
         return CURRENCIES_WIDGET;
-    case 6:
+    case Tab::Search:
         return SEARCH_WIDGET;
-    case 7:
+    case Tab::Settings:
         return SETTINGS_WIDGET;
-    case 8:
+    case Tab::Info:
         return INFO_WIDGET;
-    case 9:
+    case Tab::Login:
         return LOGIN_WIDGET;
     default:
         return NO_WIDGET;
     }
 }
 
-// The tab whose root screen this is (1 to 9); 0 for any other screen.
-constexpr int tabForWidget(WidgetEnum widget)
+// The tab whose root screen this is; Tab::None for any other screen.
+constexpr Tab tabForWidget(WidgetEnum widget)
 {
-    for (int tab = 1; tab <= 9; ++tab) {
+    for (const Tab tab : AllTabs) {
         if (widgetForTab(tab) == widget)
             return tab;
     }
-    return 0;
+    return Tab::None;
 }
+
+// A list is numbered as the screen that shows it, the root screen of its tab.
+constexpr WidgetEnum widgetOfList(ListId list)
+{
+    return WidgetEnum(qToUnderlying(list));
+}
+
+static_assert([] {
+    for (const Tab tab : AllTabs) {
+        if (const std::optional<ListId> list = listOfTab(tab);
+            list && widgetOfList(*list) != widgetForTab(tab))
+            return false;
+    }
+    return true;
+}());

@@ -15,13 +15,11 @@
 
 namespace {
 
-constexpr int StoredScreens[] = {2, 7, 8, 9};
-constexpr int ListScreens[] = {2, 7, 8, 9, 10};
 constexpr int ChartCapacity = 5;
 
-QString storedListKey(int screen)
+QString storedListKey(ListId list)
 {
-    return QStringLiteral("Data/quoteList") + QString::number(screen);
+    return QStringLiteral("Data/quoteList") + QString::number(qToUnderlying(list));
 }
 
 // The stored lists live in the settings file, beside the user's preferences.
@@ -34,14 +32,16 @@ QString storeFileName()
 
 DataProvider::DataProvider(QObject *parent) : IData(parent)
 {
-    for (int screen : ListScreens)
-        m_quoteLists.insert(screen, new QuoteList);
-    for (int screen : StoredScreens)
-        loadQuoteList(screen);
+    for (const ListId list : ListIds)
+        m_quoteLists.insert(list, new QuoteList);
     Settings *settings = Settings::instance();
-    m_quoteLists.value(2)->sort(settings->getSortAttribute(1));
-    m_quoteLists.value(8)->sort(settings->getSortAttribute(4));
-    m_quoteLists.value(9)->sort(settings->getSortAttribute(5));
+    for (const ListId list : ListIds) {
+        if (!isStoredList(list))
+            continue;
+        loadQuoteList(list);
+        if (const Tab tab = tabOfList(list); hasSortAttribute(tab))
+            m_quoteLists.value(list)->sort(settings->getSortAttribute(tab));
+    }
     m_chartCapacity = ChartCapacity;
 }
 
@@ -59,25 +59,26 @@ DataProvider *DataProvider::instance()
     return provider;
 }
 
-QuoteList *DataProvider::getQuoteList(int screen) const
+QuoteList *DataProvider::getQuoteList(ListId id) const
 {
     QMutexLocker locker(&m_lock);
-    QuoteList *list = m_quoteLists.value(screen);
+    // A number that names no list can still come in, from a saved screen state.
+    QuoteList *list = m_quoteLists.value(id);
     if (!list) {
         qDebug() << "DataProvider::getQuoteList: QuoteList is NULL "
-                 << "widget=" << screen;
+                 << "widget=" << qToUnderlying(id);
         return nullptr;
     }
     if (list->testHasLock())
         qDebug() << "DataProvider::getQuoteList: list is LOCKED "
-                 << "widget=" << screen;
+                 << "widget=" << qToUnderlying(id);
     return list;
 }
 
-void DataProvider::saveQuoteList(int screen)
+void DataProvider::saveQuoteList(ListId id)
 {
     QMutexLocker locker(&m_lock);
-    const QuoteList *list = m_quoteLists.value(screen);
+    const QuoteList *list = m_quoteLists.value(id);
     if (!list)
         return;
     QByteArray bytes;
@@ -86,7 +87,7 @@ void DataProvider::saveQuoteList(int screen)
         list->writeTo(out);
     }
     QSettings store(storeFileName(), QSettings::IniFormat);
-    const QString key = storedListKey(screen);
+    const QString key = storedListKey(id);
     // Every write rewrites the whole settings file, the other stored lists with it. Answers often repeat the
     // one before (prices move more slowly than lists refresh, markets close), and the file then holds these
     // very bytes already: reading them back costs a look at the file's date, not a parse.
@@ -96,13 +97,13 @@ void DataProvider::saveQuoteList(int screen)
     store.setValue(key, bytes);
 }
 
-bool DataProvider::loadQuoteList(int screen)
+bool DataProvider::loadQuoteList(ListId id)
 {
     QMutexLocker locker(&m_lock);
-    QuoteList *list = m_quoteLists.value(screen);
+    QuoteList *list = m_quoteLists.value(id);
     if (!list)
         return false;
-    const QVariant value = QSettings(storeFileName(), QSettings::IniFormat).value(storedListKey(screen));
+    const QVariant value = QSettings(storeFileName(), QSettings::IniFormat).value(storedListKey(id));
     if (value.typeId() != QMetaType::QByteArray)
         return false;
     const QByteArray bytes = value.toByteArray();
@@ -113,7 +114,7 @@ bool DataProvider::loadQuoteList(int screen)
     if (in.status() == QDataStream::Ok)
         return true;
     qWarning() << "DataProvider::loadQuoteList: damaged stored list, kept" << count << "quotes"
-               << "widget=" << screen;
+               << "widget=" << qToUnderlying(id);
     return count > 0;
 }
 

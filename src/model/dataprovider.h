@@ -4,19 +4,21 @@
 #pragma once
 
 #include "idata.h"
+#include "listid.h"
 #include "threadsanitizer.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QMap>
 #include <QString>
 
 class NewsItem;
 class NewsList;
 class QuoteList;
 
-// Everything the server sent, held for the screens: one quote list per list screen (2 quotes, 7 movers,
-// 8 indices, 9 currencies, 10 search), the news lists and articles, and a few chart images. The last answer
-// of every list screen but search is kept in the settings file ("Data/quoteList<screen>").
+// Everything the server sent, held for the screens: one quote list per list screen, the news lists and
+// articles, and a few chart images. The last answer of every stored list is kept in the settings file
+// ("Data/quoteList<list id>").
 // Lock order: the provider's lock before a list's lock.
 class DataProvider final : public IData
 {
@@ -30,11 +32,11 @@ public:
 
     static DataProvider *instance();
 
-    // Null for a screen without a list. A list being filled is handed out all the same.
-    QuoteList *getQuoteList(int screen) const;
-    void saveQuoteList(int screen);
+    // A list being filled is handed out all the same.
+    QuoteList *getQuoteList(ListId list) const;
+    void saveQuoteList(ListId list);
     // True when a stored list was found and read.
-    bool loadQuoteList(int screen);
+    bool loadQuoteList(ListId list);
     void clearStoredQuoteLists();
 
     NewsList *getNewsList(int market) const;
@@ -55,7 +57,7 @@ public:
 
 private:
     mutable RecursiveMutex m_lock;
-    QHash<int, QuoteList *> m_quoteLists;
+    QMap<ListId, QuoteList *> m_quoteLists;
     QHash<QString, NewsItem *> m_newsItems;
     QHash<int, NewsList *> m_newsListsByMarket;
     QHash<QString, NewsList *> m_newsListsByIsin;

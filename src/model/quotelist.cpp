@@ -133,22 +133,22 @@ void sortTexts(TextKey *begin, TextKey *end, qsizetype depth, bool fresh, const 
 
 } // namespace
 
-void QuoteList::sort(int attribute)
+void QuoteList::sort(SortAttribute attribute)
 {
     Guard guard(this);
-    if (attribute == 0) {
+    if (attribute == SortAttribute::Manual) {
         m_sorted = false;
         return;
     }
     m_sortedItems = m_items;
     switch (attribute) {
-    case 1:
+    case SortAttribute::Symbol:
         sortByText(QuoteAttribute::Symbol);
         break;
-    case 2:
+    case SortAttribute::Name:
         sortByText(QuoteAttribute::Name);
         break;
-    case 3: {
+    case SortAttribute::ChangePercent: {
         // Read each number once rather than in every comparison.
         std::vector<std::pair<double, Quote *>> keyed;
         keyed.reserve(m_items.size());
@@ -181,7 +181,8 @@ void QuoteList::sortByText(QuoteAttribute id)
         starts.push_back(quint32(texts.size()));
         texts.append(text);
     }
-    sortTexts(keys.data(), keys.data() + keys.size(), 0, false, Texts{QStringView(texts).utf16(), starts.data()});
+    sortTexts(keys.data(), keys.data() + keys.size(), 0, false,
+              Texts{QStringView(texts).utf16(), starts.data()});
     for (qsizetype i = 0; i < qsizetype(keys.size()); ++i)
         m_sortedItems[i] = m_items[keys[i].item];
 }

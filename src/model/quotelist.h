@@ -5,6 +5,7 @@
 
 #include "list.h"
 #include "quote.h"
+#include "sortattribute.h"
 
 class QDataStream;
 
@@ -12,8 +13,8 @@ class QDataStream;
 class QuoteList final : public List<Quote>
 {
 public:
-    // 0 shows the items order; 1 symbol, 2 name (both ascending), 3 change in percent (descending).
-    void sort(int attribute);
+    // Manual shows the items order; symbol and name ascend, change in percent descends.
+    void sort(SortAttribute attribute);
 
     // Every quote in the items order, one record after another, under the list's lock.
     void writeTo(QDataStream &out) const;

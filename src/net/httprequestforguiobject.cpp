@@ -18,7 +18,7 @@ HTTPRequestForGUIObject::HTTPRequestForGUIObject(const QString &url, int method,
 void HTTPRequestForGUIObject::requestFail(int error, const QString &errorString, int statusCode)
 {
     HTTPRequest::requestFail(error, errorString, statusCode);
-    if (m_listTab > 0)
+    if (m_listTab != Tab::None)
         Q_EMIT listFailure(m_listTab, failureOf(error, statusCode));
     Q_EMIT signalUpdateWidget();
 }
@@ -40,7 +40,7 @@ HTTPRequestForGUIObject::Failure HTTPRequestForGUIObject::failureOf(int error, i
     }
 }
 
-void HTTPRequestForGUIObject::setListTab(int tab, bool countsAsRefresh)
+void HTTPRequestForGUIObject::setListTab(Tab tab, bool countsAsRefresh)
 {
     m_listTab = tab;
     m_countsAsRefresh = countsAsRefresh;

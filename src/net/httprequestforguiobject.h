@@ -4,6 +4,7 @@
 #pragma once
 
 #include "httprequest.h"
+#include "tab.h"
 
 // A request whose answer changes what a screen shows: it tells the view dispatcher to repaint, on
 // success and on failure alike (the screen then shows its failure text). A request that fills a tab's list
@@ -24,20 +25,20 @@ public:
     void requestFail(int error, const QString &errorString, int statusCode) override;
 
     static Failure failureOf(int error, int statusCode);
-    int listTab() const { return m_listTab; }
+    Tab listTab() const { return m_listTab; }
 
 Q_SIGNALS:
-    void listRefreshed(int tab);
-    void listFailure(int tab, HTTPRequestForGUIObject::Failure failure);
+    void listRefreshed(Tab tab);
+    void listFailure(Tab tab, HTTPRequestForGUIObject::Failure failure);
     void signalUpdateWidget();
 
 protected:
-    // The tab whose list the answer fills (0: none), and whether a good answer counts as its last refresh.
-    void setListTab(int tab, bool countsAsRefresh = true);
+    // The tab whose list the answer fills, and whether a good answer counts as its last refresh.
+    void setListTab(Tab tab, bool countsAsRefresh = true);
     // Ends an answer that arrived: readable when it went into the list.
     void listAnswered(bool readable);
 
 private:
-    int m_listTab = 0;
+    Tab m_listTab = Tab::None;
     bool m_countsAsRefresh = true;
 };

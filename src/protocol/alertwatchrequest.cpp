@@ -11,14 +11,6 @@
 #include <QDebug>
 #include <QMutexLocker>
 
-namespace {
-
-// Unsorted (3), and the one list id the parser never stores (10): the list is the request's own.
-constexpr int UnsortedTab = 3;
-constexpr int UnstoredList = 10;
-
-} // namespace
-
 AlertWatchRequest::AlertWatchRequest(const QStringList &keys, QObject *parent)
     : HTTPRequest(parent), m_keys(keys), m_realTime(CredentialHolder::instance()->hasKey())
 {
@@ -34,7 +26,8 @@ void AlertWatchRequest::requestSuccess(const QByteArray &body)
 {
     QuoteList list;
     QuoteParser parser;
-    parser.setSortingContext(UnsortedTab, UnstoredList);
+    // Neither sorted nor stored: the list is the request's own.
+    parser.setSortingContext(Tab::Movers, ListId::Search);
     if (!parser.parseBody(body, &list)) {
         qWarning() << "[AlertWatchRequest : requestSuccess] : Unreadable answer, trying again later";
         Q_EMIT failed(QStringLiteral("unreadable answer"));

@@ -8,7 +8,7 @@
 
 CurrenciesRequest::CurrenciesRequest(bool fromRefresh, QObject *parent) : HTTPRequestForGUIObject(parent)
 {
-    setListTab(5);
+    setListTab(Tab::Currencies);
     setFromRefresh(fromRefresh);
 }
 
@@ -19,5 +19,5 @@ QString CurrenciesRequest::getUrl() const
 
 void CurrenciesRequest::requestSuccess(const QByteArray &body)
 {
-    listAnswered(QuoteListAnswer::parse(body, 5, 9));
+    listAnswered(QuoteListAnswer::parse(body, listTab()));
 }

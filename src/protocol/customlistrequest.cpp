@@ -14,7 +14,7 @@
 
 CustomListRequest::CustomListRequest(bool fromRefresh, QObject *parent) : HTTPRequestForGUIObject(parent)
 {
-    setListTab(1);
+    setListTab(Tab::Quotes);
     setFromRefresh(fromRefresh);
 }
 
@@ -28,9 +28,9 @@ void CustomListRequest::requestSuccess(const QByteArray &body)
     qDebug() << "CustomListRequest::requestSuccess().";
     QuoteParser parser;
     qDebug() << "CustomListRequest::requestSuccess().beforeSetTabWidget()";
-    parser.setSortingContext(1, 2);
+    parser.setSortingContext(Tab::Quotes, ListId::Quotes);
     qDebug() << "CustomListRequest::requestSuccess().afterSetTabWidget()";
-    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
     qDebug() << "CustomListRequest::requestSuccess().afterGetQuoteList()" << (list ? "NOTNULL" : "NULL");
     if (!parser.parseBody(body, list)) {
         listAnswered(false);

@@ -8,7 +8,7 @@
 
 IndicesRequest::IndicesRequest(bool fromRefresh, QObject *parent) : HTTPRequestForGUIObject(parent)
 {
-    setListTab(4);
+    setListTab(Tab::Indices);
     setFromRefresh(fromRefresh);
 }
 
@@ -19,5 +19,5 @@ QString IndicesRequest::getUrl() const
 
 void IndicesRequest::requestSuccess(const QByteArray &body)
 {
-    listAnswered(QuoteListAnswer::parse(body, 4, 8));
+    listAnswered(QuoteListAnswer::parse(body, listTab()));
 }

@@ -9,7 +9,7 @@
 MoversRequest::MoversRequest(int market, bool fromRefresh, QObject *parent)
     : HTTPRequestForGUIObject(parent), m_market(market), m_moversFromRefresh(fromRefresh)
 {
-    setListTab(3);
+    setListTab(Tab::Movers);
 }
 
 QString MoversRequest::getUrl() const
@@ -19,5 +19,5 @@ QString MoversRequest::getUrl() const
 
 void MoversRequest::requestSuccess(const QByteArray &body)
 {
-    listAnswered(QuoteListAnswer::parse(body, 3, 7));
+    listAnswered(QuoteListAnswer::parse(body, listTab()));
 }

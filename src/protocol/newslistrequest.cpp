@@ -11,13 +11,13 @@
 NewsListRequest::NewsListRequest(int market, QObject *parent)
     : HTTPRequestForGUIObject(parent), m_isin(QLatin1String(MarketMarker)), m_market(market)
 {
-    setListTab(2);
+    setListTab(Tab::News);
 }
 
 NewsListRequest::NewsListRequest(const QString &isin, QObject *parent)
     : HTTPRequestForGUIObject(parent), m_isin(isin)
 {
-    setListTab(2);
+    setListTab(Tab::News);
 }
 
 QString NewsListRequest::getUrl() const

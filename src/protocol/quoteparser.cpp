@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int UnsortedTab = 3;
-constexpr int SearchList = 10;
-
 struct HeaderName
 {
     QString prefix; // the name followed by its comma
@@ -44,7 +41,7 @@ const QList<HeaderName> &headerNames()
 
 } // namespace
 
-void QuoteParser::setSortingContext(int sortTab, int listId)
+void QuoteParser::setSortingContext(Tab sortTab, ListId listId)
 {
     QMutexLocker locker(&m_lock);
     m_sortTab = sortTab;
@@ -112,8 +109,8 @@ void QuoteParser::setAttribute(QStringView value, Quote &quote, int attributeId)
 
 void QuoteParser::endParse()
 {
-    if (m_sortTab != UnsortedTab)
+    if (hasSortAttribute(m_sortTab))
         m_list->sort(Settings::instance()->getSortAttribute(m_sortTab));
-    if (m_listId != SearchList)
+    if (isStoredList(m_listId))
         DataProvider::instance()->saveQuoteList(m_listId);
 }

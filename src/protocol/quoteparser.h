@@ -4,6 +4,8 @@
 #pragma once
 
 #include "abstractparser.h"
+#include "listid.h"
+#include "tab.h"
 
 // Fills a quote list of the data provider from a quote-list answer, then sorts and stores it.
 class QuoteParser final : public AbstractParser
@@ -12,8 +14,9 @@ public:
     QuoteParser() = default;
     ~QuoteParser() = default;
 
-    // Required before parse(). Sort tab 3 leaves the list unsorted; list id 10 (search) is not stored.
-    void setSortingContext(int sortTab, int listId);
+    // Required before parse(). A tab without a sort attribute (the movers) leaves the list unsorted; the
+    // search list is not stored.
+    void setSortingContext(Tab sortTab, ListId listId);
 
 protected:
     void addHeaderAttribute(const QString &name) override;
@@ -22,6 +25,6 @@ protected:
     void endParse() override;
 
 private:
-    int m_sortTab = 3;
-    int m_listId = 10;
+    Tab m_sortTab = Tab::Movers;
+    ListId m_listId = ListId::Search;
 };

@@ -10,7 +10,7 @@ SearchRequest::SearchRequest(const QString &text, bool counterFlag, QObject *par
     : HTTPRequestForGUIObject(parent), m_text(text), m_counterFlag(counterFlag)
 {
     // Results are no prices that age: a search leaves no last refresh behind.
-    setListTab(6, false);
+    setListTab(Tab::Search, false);
 }
 
 QString SearchRequest::getUrl() const
@@ -20,5 +20,5 @@ QString SearchRequest::getUrl() const
 
 void SearchRequest::requestSuccess(const QByteArray &body)
 {
-    listAnswered(QuoteListAnswer::parse(body, 6, 10));
+    listAnswered(QuoteListAnswer::parse(body, listTab()));
 }

@@ -8,7 +8,7 @@
 #include "menu.h"
 
 AlertHoldMenuListWidget::AlertHoldMenuListWidget(CentralWidget *screen, QWidget *parent)
-    : HoldMenuListWidget(screen, 0, parent)
+    : HoldMenuListWidget(screen, std::nullopt, parent)
 {
 }
 

@@ -14,8 +14,9 @@
 namespace {
 
 // Looked through in this order; the search list last, as the one that takes in an instrument no list holds.
-constexpr int DetailLists[] = {2, 8, 9, 7, 10};
-constexpr int SpareList = 10;
+constexpr ListId DetailLists[] = {ListId::Quotes, ListId::Indices, ListId::Currencies, ListId::Movers,
+                                  ListId::Search};
+constexpr ListId SpareList = ListId::Search;
 
 int indexOf(QuoteList *list, const QString &key)
 {
@@ -44,11 +45,11 @@ Quote AlertInstrument::quoteOf(const PriceAlert &alert)
 bool AlertInstrument::showDetails(const QString &key, const Quote &fallback)
 {
     DataProvider *provider = DataProvider::instance();
-    for (const int listId : DetailLists) {
+    for (const ListId listId : DetailLists) {
         QuoteList *list = provider->getQuoteList(listId);
         const int index = list ? indexOf(list, key) : -1;
         if (index >= 0) {
-            GUIController::instance()->showQuoteDetailsWidget(uint(listId), uint(index));
+            GUIController::instance()->showQuoteDetailsWidget(listId, uint(index));
             return true;
         }
     }
@@ -61,6 +62,6 @@ bool AlertInstrument::showDetails(const QString &key, const Quote &fallback)
         spare->append(new Quote(fallback));
         index = spare->size() - 1;
     }
-    GUIController::instance()->showQuoteDetailsWidget(uint(SpareList), uint(index));
+    GUIController::instance()->showQuoteDetailsWidget(SpareList, uint(index));
     return true;
 }

@@ -14,7 +14,7 @@ const QStringList &CurrenciesListDelegate::flagCodes()
     return codes;
 }
 
-CurrenciesListDelegate::CurrenciesListDelegate(int listId) : QuoteListDelegate(listId)
+CurrenciesListDelegate::CurrenciesListDelegate(ListId listId) : QuoteListDelegate(listId)
 {
     for (const QString &code : flagCodes())
         m_flags.insert(code, QPixmap(QStringLiteral(":/images/flags/%1.png").arg(code)));

@@ -14,7 +14,7 @@ class CurrenciesListDelegate final : public QuoteListDelegate
 public:
     static const QStringList &flagCodes();
 
-    explicit CurrenciesListDelegate(int listId);
+    explicit CurrenciesListDelegate(ListId listId);
     ~CurrenciesListDelegate() override;
 
     // The flag of a currency code; the XAU flag (and a warning) for an unknown code.

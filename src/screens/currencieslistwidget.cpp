@@ -5,9 +5,10 @@
 
 #include "currencieslistdelegate.h"
 
-CurrenciesListWidget::CurrenciesListWidget(CentralWidget *screen) : QuoteListWidget(screen, 9)
+CurrenciesListWidget::CurrenciesListWidget(CentralWidget *screen)
+    : QuoteListWidget(screen, ListId::Currencies)
 {
-    install(new CurrenciesListDelegate(9), nullptr);
+    install(new CurrenciesListDelegate(ListId::Currencies), nullptr);
 }
 
 CurrenciesListWidget::~CurrenciesListWidget() = default;

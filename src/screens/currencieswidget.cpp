@@ -11,7 +11,7 @@
 CurrenciesWidget::CurrenciesWidget(QWidget *parent) : QuoteWidget(parent, true)
 {
     setListWidget(new CurrenciesListWidget(this));
-    menuDialog()->setMenuList(new IndicesMenuListWidget(this, 5, 9));
+    menuDialog()->setMenuList(new IndicesMenuListWidget(this, Tab::Currencies));
     sendRequestIfNeeded();
 }
 

@@ -66,7 +66,7 @@ FeedbackWidget::FeedbackWidget(QWidget *parent) : CentralWidget(parent, false)
     m_backButton = new QPushButton(tr("back"), this);
     m_backButton->setObjectName(QStringLiteral("BackButton"));
 
-    m_menu = new MenuListWidget(this, 0, 1);
+    m_menu = new MenuListWidget(this);
     m_menu->addDefaultEntries();
     menuDialog()->setMenuList(m_menu);
 

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 
 IndicesHoldMenuListWidget::IndicesHoldMenuListWidget(CentralWidget *screen, QWidget *parent)
-    : HoldMenuListWidget(screen, 8, parent)
+    : HoldMenuListWidget(screen, ListId::Indices, parent)
 {
 }
 

@@ -6,9 +6,9 @@
 #include "indicesholdmenulistwidget.h"
 #include "quotelistdelegate.h"
 
-IndicesListWidget::IndicesListWidget(CentralWidget *screen) : QuoteListWidget(screen, 8)
+IndicesListWidget::IndicesListWidget(CentralWidget *screen) : QuoteListWidget(screen, ListId::Indices)
 {
-    install(new QuoteListDelegate(8), new IndicesHoldMenuListWidget(screen));
+    install(new QuoteListDelegate(ListId::Indices), new IndicesHoldMenuListWidget(screen));
 }
 
 IndicesListWidget::~IndicesListWidget() = default;

@@ -5,9 +5,8 @@
 
 #include <QCoreApplication>
 
-IndicesMenuListWidget::IndicesMenuListWidget(CentralWidget *screen, int menuNumber, int listId,
-                                             QWidget *parent)
-    : MenuListWidget(screen, menuNumber, listId, parent)
+IndicesMenuListWidget::IndicesMenuListWidget(CentralWidget *screen, Tab tab, QWidget *parent)
+    : MenuListWidget(screen, tab, parent)
 {
     addEntry(SortSymbol, QCoreApplication::translate("MenuListWidget", "sort_symbol"));
     addEntry(SortName, QCoreApplication::translate("MenuListWidget", "sort_name"));

@@ -12,7 +12,6 @@ class IndicesMenuListWidget final : public MenuListWidget
     Q_DISABLE_COPY_MOVE(IndicesMenuListWidget)
 
 public:
-    IndicesMenuListWidget(CentralWidget *screen, int menuNumber = 4, int listId = 8,
-                          QWidget *parent = nullptr);
+    IndicesMenuListWidget(CentralWidget *screen, Tab tab = Tab::Indices, QWidget *parent = nullptr);
     ~IndicesMenuListWidget() override;
 };

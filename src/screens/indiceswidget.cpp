@@ -11,7 +11,7 @@
 IndicesWidget::IndicesWidget(QWidget *parent) : QuoteWidget(parent, true)
 {
     setListWidget(new IndicesListWidget(this));
-    menuDialog()->setMenuList(new IndicesMenuListWidget(this, 4, 8));
+    menuDialog()->setMenuList(new IndicesMenuListWidget(this, Tab::Indices));
     sendRequestIfNeeded();
 }
 

@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 
 InfoMenuListWidget::InfoMenuListWidget(CentralWidget *screen, QWidget *parent)
-    : MenuListWidget(screen, 8, INFO_WIDGET, parent)
+    : MenuListWidget(screen, Tab::Info, parent)
 {
     setObjectName(QStringLiteral("InfoMenuListWidget"));
     addEntry(Reset, QCoreApplication::translate("MenuListWidget", "reset"));

@@ -28,7 +28,7 @@ InfoWidget::InfoWidget(QWidget *parent) : CentralWidget(parent, false)
     m_textBrowser->setObjectName(QStringLiteral("textBrowser"));
     m_textBrowser->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     m_textBrowser->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_textBrowser->setAccessibleName(TabMenuDelegate::label(8));
+    m_textBrowser->setAccessibleName(TabMenuDelegate::label(Tab::Info));
     verticalLayout->addWidget(m_textBrowser);
 
     auto *horizontalLayout = new QHBoxLayout;

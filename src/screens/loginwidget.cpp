@@ -70,7 +70,7 @@ LoginWidget::LoginWidget(QWidget *parent) : CentralWidget(parent, true)
     m_userCaption->setBuddy(m_userEdit);
     m_passwordCaption->setBuddy(m_passwordEdit);
 
-    m_menu = new MenuListWidget(this, 0, 1);
+    m_menu = new MenuListWidget(this);
     m_menu->addDefaultEntries();
     menuDialog()->setMenuList(m_menu);
 
@@ -181,7 +181,7 @@ void LoginWidget::handleLoginButton()
 
 void LoginWidget::slotLoginSuccess()
 {
-    GUIController::instance()->showWidget(9);
+    GUIController::instance()->showWidget(Tab::Login);
 }
 
 void LoginWidget::slotLoginFailed(const QString &message)

@@ -48,7 +48,7 @@ LogoutWidget::LogoutWidget(QWidget *parent) : CentralWidget(parent, false)
     horizontalLayout->addWidget(m_logoutButton);
     verticalLayout->addLayout(horizontalLayout);
 
-    m_menu = new MenuListWidget(this, 0, 1);
+    m_menu = new MenuListWidget(this);
     m_menu->addDefaultEntries();
     menuDialog()->setMenuList(m_menu);
 
@@ -80,5 +80,5 @@ void LogoutWidget::slotLogout()
         CVServerLogin::instance()->logout();
     // Without the password of this run there is no server session to end, but the key goes all the same.
     Settings::instance()->clearLoginKey();
-    GUIController::instance()->showWidget(9);
+    GUIController::instance()->showWidget(Tab::Login);
 }

@@ -4,7 +4,7 @@
 #include "moversholdmenulistwidget.h"
 
 MoversHoldMenuListWidget::MoversHoldMenuListWidget(CentralWidget *screen, QWidget *parent)
-    : HoldMenuListWidget(screen, 7, parent)
+    : HoldMenuListWidget(screen, ListId::Movers, parent)
 {
 }
 

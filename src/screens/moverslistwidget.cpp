@@ -6,9 +6,9 @@
 #include "moversholdmenulistwidget.h"
 #include "quotelistdelegate.h"
 
-MoversListWidget::MoversListWidget(CentralWidget *screen) : QuoteListWidget(screen, 7)
+MoversListWidget::MoversListWidget(CentralWidget *screen) : QuoteListWidget(screen, ListId::Movers)
 {
-    install(new QuoteListDelegate(7), new MoversHoldMenuListWidget(screen));
+    install(new QuoteListDelegate(ListId::Movers), new MoversHoldMenuListWidget(screen));
 }
 
 MoversListWidget::~MoversListWidget() = default;

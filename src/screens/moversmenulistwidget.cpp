@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 
 MoversMenuListWidget::MoversMenuListWidget(MoversWidget *screen, QWidget *parent)
-    : MenuListWidget(screen, 3, 7, parent), m_movers(screen)
+    : MenuListWidget(screen, Tab::Movers, parent), m_movers(screen)
 {
     addEntry(Refresh, QCoreApplication::translate("MenuListWidget", "refresh"),
              QStringLiteral(":/images/icons/actualiser.png"));

@@ -4,7 +4,7 @@
 #include "newscontentmenuwidget.h"
 
 NewsContentMenuWidget::NewsContentMenuWidget(CentralWidget *screen, const QString &id, QWidget *parent)
-    : MenuListWidget(screen, 1, 1, parent), m_id(id)
+    : MenuListWidget(screen, Tab::None, parent), m_id(id)
 {
     setObjectName(QStringLiteral("NewsContentMenuWidget"));
     addDefaultEntries();

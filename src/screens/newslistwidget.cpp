@@ -10,7 +10,7 @@
 NewsListWidget::NewsListWidget(QWidget *parent) : FlickableListWidget(parent)
 {
     setObjectName(QStringLiteral("ListWidget"));
-    setAccessibleName(TabMenuDelegate::label(2));
+    setAccessibleName(TabMenuDelegate::label(Tab::News));
     setDelegate(&m_delegate);
     connect(this, qOverload<uint>(&FlickableListWidget::simpleClicked), this, &NewsListWidget::handleClick);
 }

@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 
 NewsMenuListWidget::NewsMenuListWidget(NewsWidget *screen, QWidget *parent)
-    : MenuListWidget(screen, 1, 1, parent), m_newsWidget(screen)
+    : MenuListWidget(screen, Tab::None, parent), m_newsWidget(screen)
 {
     setObjectName(QStringLiteral("NewsMenuListWidget"));
     setKey(QLatin1String(NewsListState::MarketKey));

@@ -117,7 +117,7 @@ void NewsWidget::requestList()
 void NewsWidget::refresh()
 {
     m_listWidget->refresh();
-    m_failureNotice->showFor(m_listWidget, NetworkController::instance()->getListFailure(2));
+    m_failureNotice->showFor(m_listWidget, NetworkController::instance()->getListFailure(Tab::News));
 }
 
 State *NewsWidget::getState()

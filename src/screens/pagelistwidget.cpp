@@ -40,5 +40,5 @@ void PageListWidget::handleClick(uint row)
         return;
     const Page page = m_pages.at(int(row));
     Settings::instance()->setPage(page.folder(), page.name());
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
 }

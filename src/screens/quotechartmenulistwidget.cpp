@@ -10,7 +10,7 @@
 #include <QMutexLocker>
 
 QuoteChartMenuListWidget::QuoteChartMenuListWidget(QuoteChartWidget *screen, QWidget *parent)
-    : MenuListWidget(screen, 1, 1, parent), m_chart(screen)
+    : MenuListWidget(screen, Tab::None, parent), m_chart(screen)
 {
     for (int action = 16; action <= 22; ++action)
         addEntry(action, periodName(action), QString(), action == 16);

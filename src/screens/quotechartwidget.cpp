@@ -16,12 +16,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-QuoteChartWidget::QuoteChartWidget(uint listId, uint index, QWidget *parent)
+QuoteChartWidget::QuoteChartWidget(ListId listId, uint index, QWidget *parent)
     : CentralWidget(parent, true), m_listId(listId), m_index(index), m_period(ChartPeriod::oneDay())
 {
     setObjectName(QStringLiteral("QuoteChartWidget"));
     Quote quote;
-    if (QuoteList *list = DataProvider::instance()->getQuoteList(int(listId));
+    if (QuoteList *list = DataProvider::instance()->getQuoteList(listId);
         list && list->copyDataTo(int(index), quote)) {
         m_key = quote.key();
         m_instrument = IItemDelegate::spokenText({quote.symbol(), quote.name()});

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "centralwidget.h"
+#include "listid.h"
 
 #include <QPixmap>
 
@@ -17,7 +18,7 @@ class QuoteChartWidget final : public CentralWidget
     Q_DISABLE_COPY_MOVE(QuoteChartWidget)
 
 public:
-    QuoteChartWidget(uint listId, uint index, QWidget *parent = nullptr);
+    QuoteChartWidget(ListId listId, uint index, QWidget *parent = nullptr);
     ~QuoteChartWidget() override;
 
     void displayChart(bool landscape, int width, int height);
@@ -44,7 +45,7 @@ private:
     void checkOrientation();
     void showImage();
 
-    uint m_listId;
+    ListId m_listId;
     uint m_index;
     QString m_key;
     const ChartPeriod *m_period;

@@ -6,7 +6,7 @@
 #include "guicontroller.h"
 #include "quotedetailslistdelegate.h"
 
-QuoteDetailsListWidget::QuoteDetailsListWidget(uint listId, uint index, QWidget *parent)
+QuoteDetailsListWidget::QuoteDetailsListWidget(ListId listId, uint index, QWidget *parent)
     : FlickableListWidget(parent), m_listId(listId), m_index(index),
       m_detailsDelegate(new QuoteDetailsListDelegate(this))
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "flickablelistwidget.h"
+#include "listid.h"
 
 class Quote;
 class QuoteDetailsListDelegate;
@@ -15,7 +16,7 @@ class QuoteDetailsListWidget final : public FlickableListWidget
     Q_DISABLE_COPY_MOVE(QuoteDetailsListWidget)
 
 public:
-    QuoteDetailsListWidget(uint listId, uint index, QWidget *parent = nullptr);
+    QuoteDetailsListWidget(ListId listId, uint index, QWidget *parent = nullptr);
     ~QuoteDetailsListWidget() override;
 
     void setIndex(uint index, const Quote &quote);
@@ -26,7 +27,7 @@ public Q_SLOTS:
     void handleClick();
 
 private:
-    uint m_listId;
+    ListId m_listId;
     uint m_index;
     QuoteDetailsListDelegate *m_detailsDelegate;
 };

@@ -12,9 +12,20 @@
 #include "quotelist.h"
 #include "watchlist.h"
 
-QuoteDetailsMenuListWidget::QuoteDetailsMenuListWidget(CentralWidget *screen, uint listId, uint index,
+namespace {
+
+// An instrument of any other list may be added to the watch list.
+bool isAddableFrom(ListId list)
+{
+    return list == ListId::Movers || list == ListId::Indices || list == ListId::Currencies ||
+           list == ListId::Search;
+}
+
+} // namespace
+
+QuoteDetailsMenuListWidget::QuoteDetailsMenuListWidget(CentralWidget *screen, ListId listId, uint index,
                                                        QWidget *parent)
-    : MenuListWidget(screen, 1, 1, parent), m_sourceList(listId), m_index(index)
+    : MenuListWidget(screen, Tab::None, parent), m_sourceList(listId), m_index(index)
 {
     rebuild(index);
 }
@@ -26,7 +37,7 @@ void QuoteDetailsMenuListWidget::rebuild(uint index)
     m_index = index;
     beginRebuild();
     clearEntries();
-    QuoteList *quotes = DataProvider::instance()->getQuoteList(int(m_sourceList));
+    QuoteList *quotes = DataProvider::instance()->getQuoteList(m_sourceList);
     Quote current;
     Quote next;
     Quote previous;
@@ -44,8 +55,7 @@ void QuoteDetailsMenuListWidget::rebuild(uint index)
     // The entries act on the instrument the screen showed when they were built.
     m_current = current;
     m_hasCurrent = hasCurrent;
-    const bool addable =
-        m_sourceList >= 7 && m_sourceList <= 10 && hasCurrent && !WatchList::contains(current.key());
+    const bool addable = isAddableFrom(m_sourceList) && hasCurrent && !WatchList::contains(current.key());
     if (addable)
         addEntry(AddThis, tr("add_this_title"));
     addEntry(Chart, tr("chart"), QString(), addable);

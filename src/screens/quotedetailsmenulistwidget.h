@@ -15,7 +15,7 @@ class QuoteDetailsMenuListWidget final : public MenuListWidget
 public:
     enum Action { Previous = 11, Next = 12, News = 13, AddThis = 14, Chart = 15, SetPriceAlert = 40 };
 
-    QuoteDetailsMenuListWidget(CentralWidget *screen, uint listId, uint index, QWidget *parent = nullptr);
+    QuoteDetailsMenuListWidget(CentralWidget *screen, ListId listId, uint index, QWidget *parent = nullptr);
     ~QuoteDetailsMenuListWidget() override;
 
     void rebuild(uint index);
@@ -25,7 +25,7 @@ public Q_SLOTS:
     void handleMenuClick(uint index) override;
 
 private:
-    uint m_sourceList;
+    ListId m_sourceList;
     uint m_index;
     // The instrument at the index when the entries were built.
     Quote m_current;

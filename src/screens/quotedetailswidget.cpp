@@ -48,9 +48,9 @@ QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent,
 
 } // namespace
 
-QuoteDetailsWidget::QuoteDetailsWidget(uint listId, uint index, QWidget *parent)
+QuoteDetailsWidget::QuoteDetailsWidget(ListId listId, uint index, QWidget *parent)
     : CentralWidget(parent), m_listId(listId), m_index(index),
-      m_list(DataProvider::instance()->getQuoteList(int(listId))), m_state(listId, index),
+      m_list(DataProvider::instance()->getQuoteList(listId)), m_state(listId, index),
       m_greenBox(QStringLiteral(":/images/details_big_green_box.png")),
       m_redBox(QStringLiteral(":/images/details_big_red_box.png")),
       m_grayBox(QStringLiteral(":/images/details_big_gray_box.png")),
@@ -184,7 +184,7 @@ void QuoteDetailsWidget::refresh()
 
 void QuoteDetailsWidget::updateTexts()
 {
-    if (m_listId == 9) {
+    if (m_listId == ListId::Currencies) {
         const QStringList parts = m_quote.symbol().split(QLatin1Char('_'));
         m_symbolText->setText(parts.first() + QStringLiteral(" / ") + parts.last());
         m_nameText->clear();

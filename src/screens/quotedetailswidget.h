@@ -5,6 +5,7 @@
 
 #include "centralwidget.h"
 #include "istatefulwidget.h"
+#include "listid.h"
 #include "quote.h"
 #include "quoteindexstate.h"
 
@@ -28,14 +29,14 @@ class QuoteDetailsWidget final : public CentralWidget, public IStatefulWidget
     Q_DISABLE_COPY_MOVE(QuoteDetailsWidget)
 
 public:
-    QuoteDetailsWidget(uint listId, uint index, QWidget *parent = nullptr);
+    QuoteDetailsWidget(ListId listId, uint index, QWidget *parent = nullptr);
     ~QuoteDetailsWidget() override;
 
     void refresh() override;
     State *getState() override;
     void setState(State *state) override;
 
-    uint listId() const { return m_listId; }
+    ListId listId() const { return m_listId; }
     uint index() const { return m_index; }
     const Quote &quote() const { return m_quote; }
     // The status bar text: the red stop note and the estimate the message carries.
@@ -67,7 +68,7 @@ private:
     void updateStatusBar();
     void checkOrientation();
 
-    uint m_listId;
+    ListId m_listId;
     uint m_index;
     QuoteList *m_list;
     Quote m_quote;

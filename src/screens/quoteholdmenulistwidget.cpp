@@ -11,7 +11,7 @@
 #include "watchlist.h"
 
 QuoteHoldMenuListWidget::QuoteHoldMenuListWidget(CentralWidget *screen, QWidget *parent)
-    : HoldMenuListWidget(screen, 2, parent)
+    : HoldMenuListWidget(screen, ListId::Quotes, parent)
 {
 }
 
@@ -23,7 +23,8 @@ void QuoteHoldMenuListWidget::rebuild(uint index)
     QuoteList *quotes = WatchList::list();
     if (!quotes || index >= uint(quotes->size()))
         return;
-    if (WatchList::isLocalPage() && Settings::instance()->getSortAttribute(1) == 0) {
+    if (WatchList::isLocalPage() &&
+        Settings::instance()->getSortAttribute(Tab::Quotes) == SortAttribute::Manual) {
         const uint last = uint(quotes->size()) - 1;
         if (index == 0) {
             addEntry(MoveDown, tr("menu_move_down"), QString(), true);

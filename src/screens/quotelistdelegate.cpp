@@ -18,7 +18,7 @@ QString priceText(const Quote &quote)
 
 } // namespace
 
-QuoteListDelegate::QuoteListDelegate(int listId)
+QuoteListDelegate::QuoteListDelegate(ListId listId)
     : ListItemDelegate(DataProvider::instance()->getQuoteList(listId)),
       m_greenBox(QStringLiteral(":/images/quote_box_green.png")),
       m_grayBox(QStringLiteral(":/images/quote_box_gray.png")),

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "listid.h"
 #include "listitemdelegate.h"
 #include "quotelist.h"
 
@@ -17,7 +18,7 @@ class QuoteListDelegate : public ListItemDelegate<QuoteList, Quote>
 public:
     static constexpr int RowHeight = 50;
 
-    explicit QuoteListDelegate(int listId);
+    explicit QuoteListDelegate(ListId listId);
     ~QuoteListDelegate() override;
 
     int rowHeight() const override { return RowHeight; }

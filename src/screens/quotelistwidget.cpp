@@ -14,18 +14,17 @@
 
 #include <QHash>
 
-QuoteListWidget::QuoteListWidget(CentralWidget *screen, uint listId)
+QuoteListWidget::QuoteListWidget(CentralWidget *screen, ListId listId)
     : FlickableListWidget(screen), m_screen(screen), m_listId(listId)
 {
     setObjectName(QStringLiteral("ListWidget"));
     // Named as the tab that shows it.
-    static const QHash<uint, int> tabs{{2, 1}, {7, 3}, {8, 4}, {9, 5}};
-    setAccessibleName(TabMenuDelegate::label(tabs.value(listId)));
+    setAccessibleName(TabMenuDelegate::label(tabOfList(listId)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(this, qOverload<uint>(&FlickableListWidget::simpleClicked), this, &QuoteListWidget::handleClick);
     connect(this, &FlickableListWidget::holdedClick, this, &QuoteListWidget::handleHold);
-    if (listId == 2)
-        install(new QuoteListDelegate(2), new QuoteHoldMenuListWidget(screen));
+    if (listId == ListId::Quotes)
+        install(new QuoteListDelegate(listId), new QuoteHoldMenuListWidget(screen));
 }
 
 QuoteListWidget::~QuoteListWidget()
@@ -46,7 +45,7 @@ void QuoteListWidget::install(QuoteListDelegate *delegate, HoldMenuListWidget *h
 
 QuoteList *QuoteListWidget::list() const
 {
-    return DataProvider::instance()->getQuoteList(int(m_listId));
+    return DataProvider::instance()->getQuoteList(m_listId);
 }
 
 bool QuoteListWidget::isEmpty() const

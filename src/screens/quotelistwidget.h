@@ -4,6 +4,7 @@
 #pragma once
 
 #include "flickablelistwidget.h"
+#include "listid.h"
 
 #include <memory>
 
@@ -21,10 +22,10 @@ class QuoteListWidget : public FlickableListWidget
 
 public:
     // For list 2 the watch list's delegate and row menu are installed; subclasses install their own.
-    QuoteListWidget(CentralWidget *screen, uint listId);
+    QuoteListWidget(CentralWidget *screen, ListId listId);
     ~QuoteListWidget() override;
 
-    uint listId() const { return m_listId; }
+    ListId listId() const { return m_listId; }
     QuoteList *list() const;
     bool isEmpty() const;
     HoldMenuDialog *holdMenu() const { return m_holdMenu; }
@@ -40,7 +41,7 @@ protected:
     CentralWidget *m_screen;
 
 private:
-    uint m_listId;
+    ListId m_listId;
     std::unique_ptr<QuoteListDelegate> m_quoteDelegate;
     HoldMenuDialog *m_holdMenu = nullptr;
 };

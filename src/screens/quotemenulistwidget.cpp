@@ -22,7 +22,7 @@ QString shared(const char *key)
 } // namespace
 
 QuoteMenuListWidget::QuoteMenuListWidget(CentralWidget *screen, QWidget *parent)
-    : MenuListWidget(screen, 1, 2, parent)
+    : MenuListWidget(screen, Tab::Quotes, parent)
 {
     rebuild();
 }

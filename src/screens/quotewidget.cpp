@@ -57,7 +57,7 @@ QuoteWidget::QuoteWidget(QWidget *parent, bool isSubclass) : CentralWidget(paren
     connect(m_refreshButton, &QPushButton::clicked, this, &QuoteWidget::slotClickRefreshButton);
 
     if (!m_isSubclass) {
-        setListWidget(new QuoteListWidget(this, 2));
+        setListWidget(new QuoteListWidget(this, ListId::Quotes));
         menuDialog()->setMenuList(new QuoteMenuListWidget(this));
         sendRequestIfNeeded();
     }
@@ -119,7 +119,7 @@ void QuoteWidget::refresh()
     qDebug() << "QuoteWidget::refresh()";
     if (m_listWidget) {
         m_listWidget->updateList();
-        const int tab = tabForWidget(WidgetEnum(m_listWidget->listId()));
+        const Tab tab = tabOfList(m_listWidget->listId());
         m_failureNotice->showFor(m_listWidget, NetworkController::instance()->getListFailure(tab));
     }
     qDebug() << "QuoteWidget::refresh().finishListWideget->refresh()";

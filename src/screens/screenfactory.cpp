@@ -55,12 +55,12 @@ CentralWidget *createRootWidget(WidgetEnum id, QWidget *parent)
     }
 }
 
-CentralWidget *createQuoteDetailsWidget(uint list, uint index, QWidget *parent)
+CentralWidget *createQuoteDetailsWidget(ListId list, uint index, QWidget *parent)
 {
     return new QuoteDetailsWidget(list, index, parent);
 }
 
-CentralWidget *createQuoteChartWidget(uint list, uint index, QWidget *parent)
+CentralWidget *createQuoteChartWidget(ListId list, uint index, QWidget *parent)
 {
     return new QuoteChartWidget(list, index, parent);
 }

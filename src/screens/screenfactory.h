@@ -17,8 +17,8 @@ namespace ScreenFactory {
 
 // The root screen of a list or tab screen without arguments (2, 7 to 13); null for other identifiers.
 CentralWidget *createRootWidget(WidgetEnum id, QWidget *parent);
-CentralWidget *createQuoteDetailsWidget(uint list, uint index, QWidget *parent);
-CentralWidget *createQuoteChartWidget(uint list, uint index, QWidget *parent);
+CentralWidget *createQuoteDetailsWidget(ListId list, uint index, QWidget *parent);
+CentralWidget *createQuoteChartWidget(ListId list, uint index, QWidget *parent);
 CentralWidget *createNewsWidget(bool marketMode, QWidget *parent);
 // Switches an instrument news screen to its instrument and asks for its news.
 void setNewsIsin(CentralWidget *newsWidget, const QString &isin);

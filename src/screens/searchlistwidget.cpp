@@ -13,12 +13,12 @@
 #include <QDebug>
 
 SearchListWidget::SearchListWidget(QWidget *parent)
-    : FlickableListWidget(parent), m_results(DataProvider::instance()->getQuoteList(10)),
-      m_watchList(DataProvider::instance()->getQuoteList(2)),
+    : FlickableListWidget(parent), m_results(DataProvider::instance()->getQuoteList(ListId::Search)),
+      m_watchList(DataProvider::instance()->getQuoteList(ListId::Quotes)),
       m_searchDelegate(std::make_unique<SearchListDelegate>(m_results, m_watchList))
 {
     setObjectName(QStringLiteral("ListWidget"));
-    setAccessibleName(TabMenuDelegate::label(6));
+    setAccessibleName(TabMenuDelegate::label(Tab::Search));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMessageHidden(true);
     setDelegate(m_searchDelegate.get());
@@ -50,7 +50,7 @@ void SearchListWidget::handleClick(uint row, QPoint position, int width)
     GUIController *controller = GUIController::instance();
     if (position.x() < width - 2 * iconWidth() - 10) {
         controller->setStatusWidgetText(quote.exchange());
-        controller->showQuoteDetailsWidget(10, row);
+        controller->showQuoteDetailsWidget(ListId::Search, row);
         return;
     }
     if (WatchList::add(quote))

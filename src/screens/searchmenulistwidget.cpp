@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 
 SearchMenuListWidget::SearchMenuListWidget(CentralWidget *screen, QWidget *parent)
-    : MenuListWidget(screen, 6, 10, parent)
+    : MenuListWidget(screen, Tab::Search, parent)
 {
     addEntry(SortSymbol, QCoreApplication::translate("MenuListWidget", "sort_symbol"));
     addEntry(SortName, QCoreApplication::translate("MenuListWidget", "sort_name"));

@@ -114,11 +114,11 @@ void SearchWidget::searchAnswered()
 {
     m_searching = false;
     m_search = nullptr;
-    const auto failure = NetworkController::instance()->getListFailure(tabForWidget(SEARCH_WIDGET));
+    const auto failure = NetworkController::instance()->getListFailure(Tab::Search);
     QuoteList *results = m_list->results();
     // A failed search leaves the earlier results, which must not pass for its single hit.
     if (failure == HTTPRequestForGUIObject::Failure::None && results && results->size() == 1) {
-        GUIController::instance()->showQuoteDetailsWidget(10, 0);
+        GUIController::instance()->showQuoteDetailsWidget(ListId::Search, 0);
         return;
     }
     m_list->updateList();
@@ -134,7 +134,7 @@ void SearchWidget::tellHits()
     // The list's name carries the number of hits, and the keyboard goes to the list: a screen reader reads
     // the name of what takes the focus, and reads it again when it changes there.
     m_list->setAccessibleName(IItemDelegate::spokenText(
-        {TabMenuDelegate::label(TabMenuDelegate::SearchTab), tr("search_hits").arg(m_list->rowCount())}));
+        {TabMenuDelegate::label(Tab::Search), tr("search_hits").arg(m_list->rowCount())}));
     QWidget *focus = QApplication::focusWidget();
     if (KeyboardNavigator::isKeyboardInUse() &&
         (!focus || (focus->window() == window() && !focus->isEnabled()) || isAncestorOf(focus)))

@@ -9,7 +9,7 @@ SettingsListWidget::SettingsListWidget(List<Setting> *settings, QWidget *parent)
     : FlickableListWidget(parent), m_delegate(settings)
 {
     setObjectName(QStringLiteral("ListWidget"));
-    setAccessibleName(TabMenuDelegate::label(7));
+    setAccessibleName(TabMenuDelegate::label(Tab::Settings));
     setDelegate(&m_delegate);
 }
 

@@ -6,7 +6,7 @@
 #include "widgetenum.h"
 
 SettingsMenuListWidget::SettingsMenuListWidget(CentralWidget *screen, QWidget *parent)
-    : MenuListWidget(screen, 7, SETTINGS_WIDGET, parent)
+    : MenuListWidget(screen, Tab::Settings, parent)
 {
     setObjectName(QStringLiteral("SettingsMenuListWidget"));
     addDefaultEntries();

@@ -112,7 +112,7 @@ void SettingsWidget::buildRows()
     startPage->addOption(tr("Movers"), QStringLiteral("3"));
     startPage->addOption(tr("Indices"), QStringLiteral("4"));
     startPage->addOption(tr("currencies"), QStringLiteral("5"));
-    startPage->selectValue(QString::number(m_store->getStartTab()));
+    startPage->selectValue(QString::number(qToUnderlying(m_store->getStartTab())));
 
     addRow(QStringLiteral("ID=") + m_store->getMobileId(), QString(), true)->setInformation(true);
 
@@ -158,7 +158,7 @@ void SettingsWidget::save()
         m_store->setNewsMultilingual(multilingual == QLatin1String("true"));
     const QString startPage = selectedValue(StartPageRow);
     if (!startPage.isEmpty())
-        m_store->setStartTab(startPage.toInt());
+        m_store->setStartTab(Tab(startPage.toInt()));
     m_store->saveGeneral();
     const QString keepWatching = selectedValue(KeepWatchingRow);
     if (!keepWatching.isEmpty())
@@ -203,7 +203,8 @@ void SettingsWidget::handleRestoreButton()
         m_settings.data(RefreshIntervalRow)
             ->selectValue(QString::number(m_store->getWifiRefreshFrequence(true)));
         m_settings.data(MultilingualRow)->selectValue(boolText(m_store->getNewsMultilingual(true)));
-        m_settings.data(StartPageRow)->selectValue(QString::number(m_store->getStartTab(true)));
+        m_settings.data(StartPageRow)
+            ->selectValue(QString::number(qToUnderlying(m_store->getStartTab(true))));
         m_settings.data(KeepWatchingRow)->selectValue(boolText(false));
     }
     save();

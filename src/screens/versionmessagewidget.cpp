@@ -61,7 +61,7 @@ void VersionMessageWidget::handleOkButton()
 {
     if (m_kill)
         return;
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
 }
 
 void VersionMessageWidget::handleExitButton()

@@ -13,16 +13,16 @@
 
 namespace {
 
-int quoteSortAttribute()
+SortAttribute quoteSortAttribute()
 {
-    return Settings::instance()->getSortAttribute(1);
+    return Settings::instance()->getSortAttribute(Tab::Quotes);
 }
 
 } // namespace
 
 QuoteList *WatchList::list()
 {
-    return DataProvider::instance()->getQuoteList(2);
+    return DataProvider::instance()->getQuoteList(ListId::Quotes);
 }
 
 bool WatchList::isLocalPage()
@@ -46,7 +46,7 @@ bool WatchList::contains(const QString &key)
 QStringList WatchList::itemsOrderKeys(QuoteList *quotes)
 {
     // The sorted view is only a view: read the user's order with it switched off.
-    quotes->sort(0);
+    quotes->sort(SortAttribute::Manual);
     QStringList keys;
     for (int i = 0; i < quotes->size(); ++i)
         keys << quotes->data(i)->key();
@@ -75,7 +75,7 @@ bool WatchList::add(const Quote &quote)
     }
     if (local) {
         storeLocalKeys(keys);
-        DataProvider::instance()->saveQuoteList(2);
+        DataProvider::instance()->saveQuoteList(ListId::Quotes);
     } else {
         Settings *settings = Settings::instance();
         NetworkController::instance()->sendEditPersonalPageRequest(false, settings->getPageFolder(),
@@ -109,7 +109,7 @@ void WatchList::remove(const QString &key, const Page &page)
     QuoteList *quotes = currentPage() == page ? list() : nullptr;
     if (quotes) {
         QMutexLocker locker(quotes);
-        quotes->sort(0);
+        quotes->sort(SortAttribute::Manual);
         for (int i = quotes->size() - 1; i >= 0; --i) {
             if (quotes->data(i)->key() == key)
                 quotes->remove(i);
@@ -124,7 +124,7 @@ void WatchList::remove(const QString &key, const Page &page)
         NetworkController::instance()->sendEditPersonalPageRequest(true, page.folder, page.name, key);
     }
     if (quotes)
-        DataProvider::instance()->saveQuoteList(2);
+        DataProvider::instance()->saveQuoteList(ListId::Quotes);
 }
 
 bool WatchList::move(const QString &key, int action)
@@ -136,7 +136,7 @@ bool WatchList::move(const QString &key, int action)
     {
         QMutexLocker locker(quotes);
         // Positions count in the user's order, whatever order the list is shown in.
-        quotes->sort(0);
+        quotes->sort(SortAttribute::Manual);
         int from = -1;
         for (int i = 0; i < quotes->size() && from < 0; ++i) {
             if (quotes->data(i)->key() == key)
@@ -171,7 +171,7 @@ bool WatchList::move(const QString &key, int action)
     // The next answer comes in the order of the stored keys, so they must follow the move.
     if (isLocalPage())
         storeLocalKeys(keys);
-    DataProvider::instance()->saveQuoteList(2);
+    DataProvider::instance()->saveQuoteList(ListId::Quotes);
     return true;
 }
 
@@ -180,5 +180,5 @@ void WatchList::clear()
     storeLocalKeys({});
     if (QuoteList *quotes = list())
         quotes->clear();
-    DataProvider::instance()->saveQuoteList(2);
+    DataProvider::instance()->saveQuoteList(ListId::Quotes);
 }

@@ -57,22 +57,6 @@ void countingHandler(QtMsgType type, const QMessageLogContext &context, const QS
     s_previousHandler(type, context, message);
 }
 
-int listOfTab(int tab)
-{
-    switch (tab) {
-    case 1:
-        return 2;
-    case 3:
-        return 7;
-    case 4:
-        return 8;
-    case 5:
-        return 9;
-    default:
-        return 0;
-    }
-}
-
 // What a list holds: key -> price and time, and whether every row is a real quote.
 struct Snapshot
 {
@@ -105,9 +89,10 @@ Snapshot snapshot(const QuoteList *list)
 }
 
 // Decodes a stored list with the list's own reader; -1 when the stream is damaged.
-int storedQuoteCount(const QSettings &store, int screen)
+int storedQuoteCount(const QSettings &store, ListId screen)
 {
-    const QByteArray bytes = store.value(QStringLiteral("Data/quoteList%1").arg(screen)).toByteArray();
+    const QByteArray bytes =
+        store.value(QStringLiteral("Data/quoteList%1").arg(qToUnderlying(screen))).toByteArray();
     QuoteList list;
     QDataStream in(bytes);
     const int count = list.readFrom(in);
@@ -134,16 +119,16 @@ private:
     struct Phase
     {
         QString name;
-        int tab = 1;
+        Tab tab = Tab::Quotes;
         DemoServer::Fault fault;
         Expect expect = Expect::Fresh;
         double weight = 1;
-        int frozenList = 0; // a list the fault spoils while another tab is shown
+        std::optional<ListId> frozenList; // a list the fault spoils while another tab is shown
     };
 
     void sample();
     void checkStore();
-    void show(int tab);
+    void show(Tab tab);
     QuoteWidget *screen() const { return m_fixture.current<QuoteWidget>(); }
     void runPhase(const Phase &phase, int phaseMs);
     void runMixed(int phaseMs);
@@ -160,9 +145,9 @@ private:
     int m_storeChecks = 0;
     QStringList m_problems;
     QStringList m_localList;
-    QMap<int, int> m_listSizes;        // list id -> rows of its good answers
-    QMap<int, QStringList> m_listKeys; // list id -> keys, for lists whose members never change
-    QMap<int, Snapshot> m_frozen;      // lists that must not change now
+    QMap<ListId, int> m_listSizes;        // rows of each list's good answers
+    QMap<ListId, QStringList> m_listKeys; // keys, for lists whose members never change
+    QMap<ListId, Snapshot> m_frozen;      // lists that must not change now
 };
 
 void TestFaultRun::problem(const QString &text)
@@ -203,24 +188,24 @@ void TestFaultRun::initTestCase()
     m_heartbeat.start(50);
 
     // A first start: the quote tab asks for the SMI selection, which becomes the local list.
-    show(1);
+    show(Tab::Quotes);
     QTRY_VERIFY_WITH_TIMEOUT(!settings->getSendSmiRequest(), 20000);
     m_localList = settings->getLocalListQuoteKeys();
     QVERIFY(m_localList.size() >= 20);
     // Every list once with good service, so that each has good prices to keep.
-    for (int tab : {4, 5, 3, 1}) {
+    for (const Tab tab : {Tab::Indices, Tab::Currencies, Tab::Movers, Tab::Quotes}) {
         show(tab);
-        const QuoteList *list = DataProvider::instance()->getQuoteList(listOfTab(tab));
+        const QuoteList *list = DataProvider::instance()->getQuoteList(*listOfTab(tab));
         QTRY_VERIFY_WITH_TIMEOUT(list->size() > 0 && screen() && screen()->refreshButton()->isEnabled(),
                                  20000);
         const Snapshot shot = snapshot(list);
         QVERIFY2(shot.problem.isEmpty(), qPrintable(shot.problem));
-        m_listSizes.insert(listOfTab(tab), shot.size);
+        m_listSizes.insert(*listOfTab(tab), shot.size);
         // The movers of a market change with the prices; the other lists keep their members.
-        if (tab != 3)
-            m_listKeys.insert(listOfTab(tab), shot.prices.keys());
+        if (tab != Tab::Movers)
+            m_listKeys.insert(*listOfTab(tab), shot.prices.keys());
     }
-    QCOMPARE(m_listSizes.value(2), m_localList.size());
+    QCOMPARE(m_listSizes.value(ListId::Quotes), m_localList.size());
     m_sampler.start(250);
 }
 
@@ -234,7 +219,7 @@ void TestFaultRun::cleanupTestCase()
     qInstallMessageHandler(s_previousHandler);
 }
 
-void TestFaultRun::show(int tab)
+void TestFaultRun::show(Tab tab)
 {
     GUIController::instance()->showWidget(tab);
 }
@@ -248,23 +233,24 @@ void TestFaultRun::sample()
     for (auto it = m_listSizes.constBegin(); it != m_listSizes.constEnd(); ++it) {
         const Snapshot shot = snapshot(DataProvider::instance()->getQuoteList(it.key()));
         if (!shot.problem.isEmpty())
-            problem(QStringLiteral("list %1: %2").arg(it.key()).arg(shot.problem));
+            problem(QStringLiteral("list %1: %2").arg(qToUnderlying(it.key())).arg(shot.problem));
         if (shot.size != it.value())
             problem(QStringLiteral("list %1 holds %2 quotes instead of %3")
-                        .arg(it.key())
+                        .arg(qToUnderlying(it.key()))
                         .arg(shot.size)
                         .arg(it.value()));
         if (m_listKeys.contains(it.key()) && shot.prices.keys() != m_listKeys.value(it.key()))
-            problem(QStringLiteral("list %1 holds other instruments").arg(it.key()));
+            problem(QStringLiteral("list %1 holds other instruments").arg(qToUnderlying(it.key())));
         if (m_frozen.contains(it.key()) && m_frozen.value(it.key()).prices != shot.prices)
-            problem(QStringLiteral("list %1 changed while every answer for it failed").arg(it.key()));
+            problem(QStringLiteral("list %1 changed while every answer for it failed")
+                        .arg(qToUnderlying(it.key())));
     }
     if (QuoteWidget *shown = screen()) {
         const int rows = shown->listWidget()->rowCount();
-        const int expected = m_listSizes.value(int(shown->listWidget()->listId()), -1);
+        const int expected = m_listSizes.value(shown->listWidget()->listId(), -1);
         if (expected >= 0 && rows != expected)
             problem(QStringLiteral("screen of list %1 shows %2 rows instead of %3")
-                        .arg(shown->listWidget()->listId())
+                        .arg(qToUnderlying(shown->listWidget()->listId()))
                         .arg(rows)
                         .arg(expected));
     }
@@ -299,13 +285,13 @@ void TestFaultRun::checkStore()
             !store.value(QStringLiteral("Login/date")).toDateTime().isValid())
             problem(name + QStringLiteral("preferences are lost"));
         if (store.value(QStringLiteral("Sorting/quotesSortAttribute")).toInt() !=
-            Settings::instance()->getSortAttribute(1))
+            qToUnderlying(Settings::instance()->getSortAttribute(Tab::Quotes)))
             problem(name + QStringLiteral("the sort order is not the one chosen"));
         for (auto it = m_listSizes.constBegin(); it != m_listSizes.constEnd(); ++it) {
             const int stored = storedQuoteCount(store, it.key());
             if (stored != it.value())
                 problem(name + QStringLiteral("stored list %1 holds %2 quotes instead of %3")
-                                   .arg(it.key())
+                                   .arg(qToUnderlying(it.key()))
                                    .arg(stored)
                                    .arg(it.value()));
         }
@@ -317,7 +303,7 @@ void TestFaultRun::runPhase(const Phase &phase, int phaseMs)
 {
     QElapsedTimer clock;
     clock.start();
-    const int list = listOfTab(phase.tab);
+    const ListId list = *listOfTab(phase.tab);
     const int cyclesBefore = s_refreshCycles;
     QVERIFY(m_server->setFault(phase.fault));
     show(phase.tab);
@@ -328,7 +314,8 @@ void TestFaultRun::runPhase(const Phase &phase, int phaseMs)
     if (phase.expect == Expect::Frozen)
         m_frozen.insert(list, snapshot(DataProvider::instance()->getQuoteList(list)));
     if (phase.frozenList)
-        m_frozen.insert(phase.frozenList, snapshot(DataProvider::instance()->getQuoteList(phase.frozenList)));
+        m_frozen.insert(*phase.frozenList,
+                        snapshot(DataProvider::instance()->getQuoteList(*phase.frozenList)));
     const QString lastRefresh = NetworkController::instance()->getLastRefresh(phase.tab);
     bool refreshed = false;
     bool clicked = false;
@@ -336,7 +323,7 @@ void TestFaultRun::runPhase(const Phase &phase, int phaseMs)
     while (clock.elapsed() < phaseMs) {
         QTest::qWait(200);
         // The spoiled list is loaded now and then from the GUI thread, as its own screen would.
-        if (phase.frozenList == 8 && ++round % 10 == 0)
+        if (phase.frozenList == ListId::Indices && ++round % 10 == 0)
             NetworkController::instance()->sendIndicesRequest(false);
         refreshed = refreshed || NetworkController::instance()->getLastRefresh(phase.tab) != lastRefresh;
         QuoteWidget *shown = screen();
@@ -355,7 +342,7 @@ void TestFaultRun::runPhase(const Phase &phase, int phaseMs)
                              .arg(phase.name)
                              .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
                              .arg(cycles)
-                             .arg(list)
+                             .arg(qToUnderlying(list))
                              .arg(refreshed ? QStringLiteral("refreshed") : QStringLiteral("kept"));
     QVERIFY2(m_problems.isEmpty(), qPrintable(phase.name + QStringLiteral(": ") + m_problems.join("; ")));
     // The loop must go on cycling through failures instead of waiting for an answer that never comes.
@@ -380,10 +367,10 @@ void TestFaultRun::runMixed(int phaseMs)
     faults[4].reset = true;
     faults[5].delayMs = 400;
     faults[5].status = 500;
-    const int tabs[] = {1, 4, 5, 3};
+    const Tab tabs[] = {Tab::Quotes, Tab::Indices, Tab::Currencies, Tab::Movers};
     int round = 0;
     QStringList lastRefreshes;
-    for (int tab : tabs)
+    for (const Tab tab : tabs)
         lastRefreshes.append(NetworkController::instance()->getLastRefresh(tab));
     while (clock.elapsed() < phaseMs) {
         DemoServer::Fault fault = faults.at(round % faults.size());
@@ -391,7 +378,7 @@ void TestFaultRun::runMixed(int phaseMs)
         QVERIFY(m_server->setFault(fault));
         if (round % 2 == 0)
             show(tabs[(round / 2) % 4]);
-        Settings::instance()->setSortAttribute(1, round % 4);
+        Settings::instance()->setSortAttribute(Tab::Quotes, SortAttribute(round % 4));
         QTest::qWait(2500);
         ++round;
     }
@@ -417,27 +404,29 @@ void TestFaultRun::refreshSurvivesAFaultyBank()
     };
     const QString indices = QStringLiteral("listType=Indices");
     const QList<Phase> phases = {
-        {QStringLiteral("good service"), 1, {}, Expect::Fresh, 1, 0},
-        {QStringLiteral("slow answers"), 1, fault([](auto &f) { f.delayMs = TimeoutSeconds * 1000 / 2; }),
-         Expect::Fresh, 1, 0},
-        {QStringLiteral("answers after the time-out"), 1,
-         fault([](auto &f) { f.delayMs = TimeoutSeconds * 1000 + 2000; }), Expect::Frozen, 1.5, 0},
-        {QStringLiteral("server errors"), 4, fault([](auto &f) { f.status = 503; }), Expect::Frozen, 1, 0},
-        {QStringLiteral("cut-off bodies"), 5, fault([](auto &f) { f.cut = true; }), Expect::Frozen, 1, 0},
-        {QStringLiteral("dropped connections"), 1, fault([](auto &f) { f.drop = true; }), Expect::Frozen, 1,
-         0},
-        {QStringLiteral("reset connections"), 3, fault([](auto &f) { f.reset = true; }), Expect::Frozen, 1,
-         0},
-        {QStringLiteral("indices fail, quotes shown"), 1, fault([&](auto &f) {
+        {QStringLiteral("good service"), Tab::Quotes, {}, Expect::Fresh, 1, std::nullopt},
+        {QStringLiteral("slow answers"), Tab::Quotes,
+         fault([](auto &f) { f.delayMs = TimeoutSeconds * 1000 / 2; }), Expect::Fresh, 1, std::nullopt},
+        {QStringLiteral("answers after the time-out"), Tab::Quotes,
+         fault([](auto &f) { f.delayMs = TimeoutSeconds * 1000 + 2000; }), Expect::Frozen, 1.5, std::nullopt},
+        {QStringLiteral("server errors"), Tab::Indices, fault([](auto &f) { f.status = 503; }),
+         Expect::Frozen, 1, std::nullopt},
+        {QStringLiteral("cut-off bodies"), Tab::Currencies, fault([](auto &f) { f.cut = true; }),
+         Expect::Frozen, 1, std::nullopt},
+        {QStringLiteral("dropped connections"), Tab::Quotes, fault([](auto &f) { f.drop = true; }),
+         Expect::Frozen, 1, std::nullopt},
+        {QStringLiteral("reset connections"), Tab::Movers, fault([](auto &f) { f.reset = true; }),
+         Expect::Frozen, 1, std::nullopt},
+        {QStringLiteral("indices fail, quotes shown"), Tab::Quotes, fault([&](auto &f) {
              f.status = 500;
              f.match = indices;
          }),
-         Expect::Fresh, 0.7, 8},
-        {QStringLiteral("indices cut, indices shown"), 4, fault([&](auto &f) {
+         Expect::Fresh, 0.7, ListId::Indices},
+        {QStringLiteral("indices cut, indices shown"), Tab::Indices, fault([&](auto &f) {
              f.cut = true;
              f.match = indices;
          }),
-         Expect::Frozen, 0.7, 0},
+         Expect::Frozen, 0.7, std::nullopt},
     };
     const double mixedWeight = 2;
     double weights = mixedWeight;
@@ -464,22 +453,22 @@ void TestFaultRun::refreshSurvivesAFaultyBank()
     DemoServer::Fault late;
     late.delayMs = TimeoutSeconds * 1000 + 2000;
     QVERIFY(m_server->setFault(late));
-    show(1);
+    show(Tab::Quotes);
     QTest::qWait((TimeoutSeconds + RefreshSeconds + 1) * 1000);
-    const QString before = NetworkController::instance()->getLastRefresh(1);
-    const Snapshot stale = snapshot(DataProvider::instance()->getQuoteList(2));
+    const QString before = NetworkController::instance()->getLastRefresh(Tab::Quotes);
+    const Snapshot stale = snapshot(DataProvider::instance()->getQuoteList(ListId::Quotes));
     QTest::qWait(1000);
-    QCOMPARE(NetworkController::instance()->getLastRefresh(1), before);
+    QCOMPARE(NetworkController::instance()->getLastRefresh(Tab::Quotes), before);
     QVERIFY(m_server->clearFaults());
     QElapsedTimer recovery;
     recovery.start();
-    QTRY_VERIFY_WITH_TIMEOUT(NetworkController::instance()->getLastRefresh(1) != before,
+    QTRY_VERIFY_WITH_TIMEOUT(NetworkController::instance()->getLastRefresh(Tab::Quotes) != before,
                              4 * (TimeoutSeconds + RefreshSeconds) * 1000);
     qInfo("fresh answer %lld ms after the faults stopped", recovery.elapsed());
     // The bank's prices move every 15 seconds.
-    QTRY_VERIFY_WITH_TIMEOUT(snapshot(DataProvider::instance()->getQuoteList(2)).prices != stale.prices,
-                             30000);
-    for (int tab : {4, 5, 3}) {
+    QTRY_VERIFY_WITH_TIMEOUT(
+        snapshot(DataProvider::instance()->getQuoteList(ListId::Quotes)).prices != stale.prices, 30000);
+    for (const Tab tab : {Tab::Indices, Tab::Currencies, Tab::Movers}) {
         const QString last = NetworkController::instance()->getLastRefresh(tab);
         show(tab);
         QTRY_VERIFY_WITH_TIMEOUT(NetworkController::instance()->getLastRefresh(tab) != last,

@@ -57,7 +57,7 @@ void TestViewDispatcher::frameGeometry_data()
 void TestViewDispatcher::frameGeometry()
 {
     QFETCH(QSize, size);
-    m_dispatcher->showTab(8);
+    m_dispatcher->showTab(Tab::Info);
     MainWidget *frame = m_dispatcher->mainWidget();
     frame->resize(size);
     const int w = size.width();
@@ -82,9 +82,9 @@ void TestViewDispatcher::fullScreenHidesBars_data()
 void TestViewDispatcher::fullScreenHidesBars()
 {
     QFETCH(bool, chart);
-    m_dispatcher->showTab(8);
+    m_dispatcher->showTab(Tab::Info);
     if (chart)
-        m_dispatcher->showQuoteChartWidget(2, 0);
+        m_dispatcher->showQuoteChartWidget(ListId::Quotes, 0);
     else
         m_dispatcher->showVersionMessageWidget(QStringLiteral("Please update"), false);
     MainWidget *frame = m_dispatcher->mainWidget();
@@ -100,72 +100,72 @@ void TestViewDispatcher::fullScreenHidesBars()
 
 void TestViewDispatcher::tabSwitchSavesAndRestores()
 {
-    m_dispatcher->showTab(7);
-    m_dispatcher->showTab(8);
+    m_dispatcher->showTab(Tab::Settings);
+    m_dispatcher->showTab(Tab::Info);
     QCOMPARE(m_dispatcher->currentWidgetType(), INFO_WIDGET);
-    QCOMPARE(m_dispatcher->currentTab(), 8);
+    QCOMPARE(m_dispatcher->currentTab(), Tab::Info);
 
-    m_dispatcher->showTab(7);
+    m_dispatcher->showTab(Tab::Settings);
     QCOMPARE(m_dispatcher->currentWidgetType(), SETTINGS_WIDGET);
-    const auto infoHistory = m_dispatcher->history(8);
+    const auto infoHistory = m_dispatcher->history(Tab::Info);
     QCOMPARE(infoHistory.size(), 1);
     QCOMPARE(infoHistory.first().id, INFO_WIDGET);
     QVERIFY(!infoHistory.first().state); // the info screen is kept without a state
 
-    m_dispatcher->showTab(1);
-    m_dispatcher->showQuoteDetailsWidget(2, 0);
-    QCOMPARE(m_dispatcher->history(1).size(), 1);
-    QCOMPARE(m_dispatcher->history(1).first().id, QUOTE_WIDGET);
+    m_dispatcher->showTab(Tab::Quotes);
+    m_dispatcher->showQuoteDetailsWidget(ListId::Quotes, 0);
+    QCOMPARE(m_dispatcher->history(Tab::Quotes).size(), 1);
+    QCOMPARE(m_dispatcher->history(Tab::Quotes).first().id, QUOTE_WIDGET);
 
     // Leaving from the details screen and coming back restores it.
-    m_dispatcher->showTab(8);
-    QCOMPARE(m_dispatcher->history(1).size(), 2);
-    QCOMPARE(m_dispatcher->history(1).last().id, QUOTE_DETAILS_WIDGET);
-    QVERIFY(m_dispatcher->history(1).last().state);
-    QCOMPARE(m_dispatcher->history(8).size(), 0);
-    m_dispatcher->showTab(1);
+    m_dispatcher->showTab(Tab::Info);
+    QCOMPARE(m_dispatcher->history(Tab::Quotes).size(), 2);
+    QCOMPARE(m_dispatcher->history(Tab::Quotes).last().id, QUOTE_DETAILS_WIDGET);
+    QVERIFY(m_dispatcher->history(Tab::Quotes).last().state);
+    QCOMPARE(m_dispatcher->history(Tab::Info).size(), 0);
+    m_dispatcher->showTab(Tab::Quotes);
     QCOMPARE(m_dispatcher->currentWidgetType(), QUOTE_DETAILS_WIDGET);
-    QCOMPARE(m_dispatcher->history(1).size(), 1);
+    QCOMPARE(m_dispatcher->history(Tab::Quotes).size(), 1);
 
     m_dispatcher->goBack();
     QCOMPARE(m_dispatcher->currentWidgetType(), QUOTE_WIDGET);
-    QCOMPARE(m_dispatcher->history(1).size(), 0);
+    QCOMPARE(m_dispatcher->history(Tab::Quotes).size(), 0);
 }
 
 void TestViewDispatcher::tappingCurrentTabResetsIt()
 {
-    m_dispatcher->showTab(8);
-    m_dispatcher->showTab(1);
-    m_dispatcher->showQuoteDetailsWidget(2, 0);
+    m_dispatcher->showTab(Tab::Info);
+    m_dispatcher->showTab(Tab::Quotes);
+    m_dispatcher->showQuoteDetailsWidget(ListId::Quotes, 0);
     QPointer<QWidget> details = m_dispatcher->currentWidget();
 
-    m_dispatcher->showTab(1);
+    m_dispatcher->showTab(Tab::Quotes);
     settle();
     QCOMPARE(m_dispatcher->currentWidgetType(), QUOTE_WIDGET);
-    QVERIFY(m_dispatcher->history(1).isEmpty());
+    QVERIFY(m_dispatcher->history(Tab::Quotes).isEmpty());
     QVERIFY(!details); // the replaced screen is gone
-    QCOMPARE(m_dispatcher->currentTab(), 1);
+    QCOMPARE(m_dispatcher->currentTab(), Tab::Quotes);
 }
 
 void TestViewDispatcher::chartIsNeverSaved()
 {
-    m_dispatcher->showTab(8);
-    m_dispatcher->showTab(1);
-    m_dispatcher->showQuoteDetailsWidget(2, 0);
-    m_dispatcher->showQuoteChartWidget(2, 0);
-    m_dispatcher->showTab(8);
-    m_dispatcher->showTab(1);
+    m_dispatcher->showTab(Tab::Info);
+    m_dispatcher->showTab(Tab::Quotes);
+    m_dispatcher->showQuoteDetailsWidget(ListId::Quotes, 0);
+    m_dispatcher->showQuoteChartWidget(ListId::Quotes, 0);
+    m_dispatcher->showTab(Tab::Info);
+    m_dispatcher->showTab(Tab::Quotes);
     QCOMPARE(m_dispatcher->currentWidgetType(), QUOTE_DETAILS_WIDGET);
     QVERIFY(m_dispatcher->mainWidget()->headerWidget()->isVisible());
-    m_dispatcher->showTab(1);
+    m_dispatcher->showTab(Tab::Quotes);
 }
 
 void TestViewDispatcher::goBackOnEmptyHistoryShowsRoot()
 {
-    m_dispatcher->showTab(8);
-    m_dispatcher->showTab(7);
+    m_dispatcher->showTab(Tab::Info);
+    m_dispatcher->showTab(Tab::Settings);
     m_dispatcher->showVersionMessageWidget(QStringLiteral("News"), false);
-    QVERIFY(m_dispatcher->history(7).isEmpty());
+    QVERIFY(m_dispatcher->history(Tab::Settings).isEmpty());
     m_dispatcher->goBack();
     QCOMPARE(m_dispatcher->currentWidgetType(), SETTINGS_WIDGET);
     QVERIFY(m_dispatcher->mainWidget()->statusWidget()->isVisible());
@@ -173,22 +173,22 @@ void TestViewDispatcher::goBackOnEmptyHistoryShowsRoot()
 
 void TestViewDispatcher::lastTabOnlyForListTabs_data()
 {
-    QTest::addColumn<int>("tab");
-    QTest::addColumn<int>("lastTab");
-    QTest::newRow("news") << 2 << 2;
-    QTest::newRow("currencies") << 5 << 5;
-    QTest::newRow("search") << 6 << 3;
-    QTest::newRow("settings") << 7 << 3;
-    QTest::newRow("info") << 8 << 3;
-    QTest::newRow("login") << 9 << 3;
+    QTest::addColumn<Tab>("tab");
+    QTest::addColumn<Tab>("lastTab");
+    QTest::newRow("news") << Tab::News << Tab::News;
+    QTest::newRow("currencies") << Tab::Currencies << Tab::Currencies;
+    QTest::newRow("search") << Tab::Search << Tab::Movers;
+    QTest::newRow("settings") << Tab::Settings << Tab::Movers;
+    QTest::newRow("info") << Tab::Info << Tab::Movers;
+    QTest::newRow("login") << Tab::Login << Tab::Movers;
 }
 
 void TestViewDispatcher::lastTabOnlyForListTabs()
 {
-    QFETCH(int, tab);
-    QFETCH(int, lastTab);
-    GUIController::instance()->showWidget(3);
-    QCOMPARE(Settings::instance()->getLastTab(), 3);
+    QFETCH(Tab, tab);
+    QFETCH(Tab, lastTab);
+    GUIController::instance()->showWidget(Tab::Movers);
+    QCOMPARE(Settings::instance()->getLastTab(), Tab::Movers);
     GUIController::instance()->showWidget(tab);
     QCOMPARE(m_dispatcher->currentTab(), tab);
     QCOMPARE(Settings::instance()->getLastTab(), lastTab);
@@ -196,7 +196,7 @@ void TestViewDispatcher::lastTabOnlyForListTabs()
 
 void TestViewDispatcher::headerTogglesTabBar()
 {
-    m_dispatcher->showTab(8);
+    m_dispatcher->showTab(Tab::Info);
     MainWidget *frame = m_dispatcher->mainWidget();
     frame->resize(800, 480);
     QVERIFY(frame->tabMenuWidget()->isVisible());

@@ -136,10 +136,10 @@ void TestNetworkController::firstStartTurnsTheSmiSelectionIntoTheLocalList()
 {
     auto *settings = Settings::instance();
     QVERIFY(settings->getSendSmiRequest());
-    QCOMPARE(m_controller->getLastRefresh(1), QStringLiteral(" - "));
+    QCOMPARE(m_controller->getLastRefresh(Tab::Quotes), QStringLiteral(" - "));
     m_controller->sendCustomListRequest(false);
     QTRY_VERIFY_WITH_TIMEOUT(!settings->getSendSmiRequest(), 15000);
-    QuoteList *list = m_provider->getQuoteList(2);
+    QuoteList *list = m_provider->getQuoteList(ListId::Quotes);
     const QStringList shown = keysOf(list);
     QVERIFY(shown.size() > 10);
     QCOMPARE(settings->getLocalListQuoteKeys(), shown);
@@ -152,21 +152,21 @@ void TestNetworkController::firstStartTurnsTheSmiSelectionIntoTheLocalList()
 
 void TestNetworkController::listOperationsFillSortStoreAndStamp_data()
 {
-    QTest::addColumn<int>("tab");
-    QTest::addColumn<int>("screen");
-    QTest::addColumn<int>("sortAttribute");
+    QTest::addColumn<Tab>("tab");
+    QTest::addColumn<ListId>("screen");
+    QTest::addColumn<SortAttribute>("sortAttribute");
 
-    QTest::newRow("watch list, by symbol") << 1 << 2 << 1;
-    QTest::newRow("movers, server order") << 3 << 7 << 0;
-    QTest::newRow("indices, by name") << 4 << 8 << 2;
-    QTest::newRow("currencies, manual") << 5 << 9 << 0;
+    QTest::newRow("watch list, by symbol") << Tab::Quotes << ListId::Quotes << SortAttribute::Symbol;
+    QTest::newRow("movers, server order") << Tab::Movers << ListId::Movers << SortAttribute::Manual;
+    QTest::newRow("indices, by name") << Tab::Indices << ListId::Indices << SortAttribute::Name;
+    QTest::newRow("currencies, manual") << Tab::Currencies << ListId::Currencies << SortAttribute::Manual;
 }
 
 void TestNetworkController::listOperationsFillSortStoreAndStamp()
 {
-    QFETCH(int, tab);
-    QFETCH(int, screen);
-    QFETCH(int, sortAttribute);
+    QFETCH(Tab, tab);
+    QFETCH(ListId, screen);
+    QFETCH(SortAttribute, sortAttribute);
 
     QSettings(Settings::instance()->fileName(), QSettings::IniFormat).remove(QStringLiteral("Data"));
     QuoteList *list = m_provider->getQuoteList(screen);
@@ -176,13 +176,13 @@ void TestNetworkController::listOperationsFillSortStoreAndStamp()
     QSignalSpy refreshed(m_controller, &NetworkController::listRefreshed);
     QSignalSpy updated(m_controller, &NetworkController::listUpdated);
     switch (tab) {
-    case 1:
+    case Tab::Quotes:
         m_controller->sendCustomListRequest(false);
         break;
-    case 3:
+    case Tab::Movers:
         m_controller->sendMoversRequest(1, false);
         break;
-    case 4:
+    case Tab::Indices:
         m_controller->sendIndicesRequest(false);
         break;
     default:
@@ -190,19 +190,19 @@ void TestNetworkController::listOperationsFillSortStoreAndStamp()
     }
     QVERIFY(updated.wait(15000));
     QCOMPARE(updated.size(), 1);
-    QCOMPARE(updated.at(0).at(0).toInt(), tab);
+    QCOMPARE(updated.at(0).at(0).value<Tab>(), tab);
     QCOMPARE(refreshed.size(), 1);
-    QCOMPARE(refreshed.at(0).at(0).toInt(), tab);
+    QCOMPARE(refreshed.at(0).at(0).value<Tab>(), tab);
     QVERIFY(m_controller->getLastRefresh(tab) != before);
     QVERIFY(QSettings(Settings::instance()->fileName(), QSettings::IniFormat)
-                .contains(QStringLiteral("Data/quoteList%1").arg(screen)));
+                .contains(QStringLiteral("Data/quoteList%1").arg(qToUnderlying(screen))));
     QVERIFY(list->size() > 0);
     QCOMPARE(m_controller->getLastRefresh(tab).size(), 8);
-    QCOMPARE(list->isSorted(), sortAttribute != 0);
-    if (sortAttribute == 1) {
+    QCOMPARE(list->isSorted(), sortAttribute != SortAttribute::Manual);
+    if (sortAttribute == SortAttribute::Symbol) {
         for (int i = 1; i < list->size(); ++i)
             QVERIFY(list->data(i - 1)->symbol() <= list->data(i)->symbol());
-    } else if (sortAttribute == 2) {
+    } else if (sortAttribute == SortAttribute::Name) {
         for (int i = 1; i < list->size(); ++i)
             QVERIFY(list->data(i - 1)->name() <= list->data(i)->name());
     }
@@ -220,13 +220,13 @@ void TestNetworkController::updateSignalFollowsEveryAnswer()
 
 void TestNetworkController::searchIsNeitherStoredNorStamped()
 {
-    QuoteList *list = m_provider->getQuoteList(10);
+    QuoteList *list = m_provider->getQuoteList(ListId::Search);
     m_controller->sendSearchRequest(QStringLiteral("Swiss & Co"), false);
     m_controller->sendSearchRequest(QStringLiteral("a"), false);
     QTRY_VERIFY_WITH_TIMEOUT(list->size() > 0, 15000);
     QVERIFY(!QSettings(Settings::instance()->fileName(), QSettings::IniFormat)
                  .contains(QStringLiteral("Data/quoteList10")));
-    QCOMPARE(m_controller->getLastRefresh(6), QStringLiteral(" - "));
+    QCOMPARE(m_controller->getLastRefresh(Tab::Search), QStringLiteral(" - "));
 }
 
 void TestNetworkController::loggedInListsComeFromTheQuoteHostWithTheCookie()
@@ -238,11 +238,11 @@ void TestNetworkController::loggedInListsComeFromTheQuoteHostWithTheCookie()
     QVERIFY(EndpointCatalogue::instance()->customListUrl(false).startsWith(QLatin1String("http://") +
                                                                            m_bank.quoteHost()));
 
-    QuoteList *list = m_provider->getQuoteList(2);
-    const QString stamp = m_controller->getLastRefresh(1);
+    QuoteList *list = m_provider->getQuoteList(ListId::Quotes);
+    const QString stamp = m_controller->getLastRefresh(Tab::Quotes);
     QTest::qWait(1100); // a stamp has a resolution of one second
     m_controller->sendCustomListRequest(false);
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->getLastRefresh(1) != stamp, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->getLastRefresh(Tab::Quotes) != stamp, 15000);
     QVERIFY(list->size() > 0);
 
     // Logged out, the same page setting gives the local list from the public host.
@@ -280,7 +280,7 @@ void TestNetworkController::newsListAndArticle()
     Settings::instance()->setNewsMarket(0);
     m_controller->sendNewsListRequest(0);
     QTRY_VERIFY_WITH_TIMEOUT(m_provider->getNewsList(0) && m_provider->getNewsList(0)->size() > 0, 15000);
-    QCOMPARE(m_controller->getLastRefresh(2).size(), 8);
+    QCOMPARE(m_controller->getLastRefresh(Tab::News).size(), 8);
     const QString id = *m_provider->getNewsList(0)->data(0);
     const NewsItem *item = m_provider->getNewsItem(id);
     QVERIFY(item);
@@ -345,7 +345,7 @@ void TestNetworkController::versionMessageKillSwitch()
 
 void TestNetworkController::serverErrorLeavesTheListAndSignals()
 {
-    QuoteList *list = m_provider->getQuoteList(8);
+    QuoteList *list = m_provider->getQuoteList(ListId::Indices);
     const int size = list->size();
     QVERIFY(size > 0);
     QVERIFY(m_bank.setFault({.status = 500, .match = QStringLiteral("Indices")}));
@@ -354,9 +354,9 @@ void TestNetworkController::serverErrorLeavesTheListAndSignals()
     QSignalSpy finished(m_controller->sendIndicesRequest(false), &HTTPRequest::finished);
     QVERIFY(finished.wait(15000));
     QCOMPARE(updated.size(), 1);
-    QCOMPARE(updated.at(0).at(0).toInt(), 4);
+    QCOMPARE(updated.at(0).at(0).value<Tab>(), Tab::Indices);
     QVERIFY(refreshed.isEmpty());
-    QCOMPARE(m_controller->getListFailure(4), HTTPRequestForGUIObject::Failure::ServerError);
+    QCOMPARE(m_controller->getListFailure(Tab::Indices), HTTPRequestForGUIObject::Failure::ServerError);
     QCOMPARE(list->size(), size);
     QVERIFY(m_bank.clearFaults());
 }

@@ -109,12 +109,12 @@ void TestRefreshThread::cleanupTestCase()
 
 void TestRefreshThread::firstStartRefreshesOnceWithAutoUpdateOff()
 {
-    NetworkController::instance()->startRefresh(1);
+    NetworkController::instance()->startRefresh(Tab::Quotes);
     QTRY_COMPARE_WITH_TIMEOUT(count(), 1, 10000);
     QVERIFY(m_exchanges.at(0).target.contains("listType=Quotes&s=K1&"));
     QVERIFY(!m_exchanges.at(0).target.contains("updateCounter"));
     QTRY_VERIFY(m_exchanges.at(0).answered >= 0);
-    QTRY_COMPARE(NetworkController::instance()->getLastRefresh(1).size(), 8);
+    QTRY_COMPARE(NetworkController::instance()->getLastRefresh(Tab::Quotes).size(), 8);
     // Only a wake-up ends this wait: nothing more will be asked for.
     QTRY_COMPARE_WITH_TIMEOUT(RefreshThread::instance()->phase(), RefreshThread::Phase::WaitingForWakeUp,
                               10000);
@@ -127,7 +127,7 @@ void TestRefreshThread::periodicRefreshWaitsForEachAnswer()
     answerAfter(700);
     enablePeriodic(1);
     const int start = count();
-    NetworkController::instance()->startRefresh(1);
+    NetworkController::instance()->startRefresh(Tab::Quotes);
     QTRY_VERIFY_WITH_TIMEOUT(count() >= start + 3, 15000);
     QVERIFY(!m_overlap);
     for (int i = start; i + 1 < count(); ++i) {
@@ -147,7 +147,7 @@ void TestRefreshThread::tabWithoutListRequestStopsPeriodicSends()
     enablePeriodic(1);
     auto *thread = RefreshThread::instance();
     const int cycles = thread->completedCycles();
-    NetworkController::instance()->startRefresh(2);
+    NetworkController::instance()->startRefresh(Tab::News);
     // The cycle under way may still have sent for the old tab; the two after it are on the news tab.
     QTRY_VERIFY_WITH_TIMEOUT(thread->completedCycles() >= cycles + 1, 10000);
     const int settled = count();
@@ -161,14 +161,14 @@ void TestRefreshThread::tabSwitchWakesAWaitingLoopAtOnce()
     answerAfter(50);
     enablePeriodic(60);
     const int start = count();
-    NetworkController::instance()->startRefresh(4);
+    NetworkController::instance()->startRefresh(Tab::Indices);
     QTRY_VERIFY_WITH_TIMEOUT(count() == start + 1, 5000);
     QVERIFY(m_exchanges.constLast().target.contains("listType=Indices"));
     QTRY_VERIFY(m_exchanges.constLast().answered >= 0);
     QTRY_COMPARE(RefreshThread::instance()->phase(), RefreshThread::Phase::WaitingForInterval); // of 60 s
     QElapsedTimer switched;
     switched.start();
-    NetworkController::instance()->startRefresh(5);
+    NetworkController::instance()->startRefresh(Tab::Currencies);
     QTRY_VERIFY_WITH_TIMEOUT(count() == start + 2, 5000);
     QVERIFY(m_exchanges.constLast().target.contains("listType=Currencies"));
     QVERIFY(switched.elapsed() < 5000);
@@ -179,7 +179,7 @@ void TestRefreshThread::failedRequestsNeverLeaveTheLoopStuck()
     answerAfter(50, true);
     enablePeriodic(1);
     const int start = count();
-    NetworkController::instance()->startRefresh(1);
+    NetworkController::instance()->startRefresh(Tab::Quotes);
     QTRY_VERIFY_WITH_TIMEOUT(count() >= start + 3, 15000);
 }
 
@@ -188,7 +188,7 @@ void TestRefreshThread::noNetworkReleasesTheLoop()
     answerAfter(50);
     enablePeriodic(1);
     NetworkConfiguration::instance()->closeSession();
-    NetworkController::instance()->startRefresh(1);
+    NetworkController::instance()->startRefresh(Tab::Quotes);
     // The loop runs on; without a key its lists go to the remote public host, so that each cycle fails
     // at once for want of network (the quote host on this machine would still be reached). Those cycles
     // must not pile up in the loop.
@@ -206,9 +206,9 @@ void TestRefreshThread::autoUpdateOffStopsAfterTheCurrentCycle()
 {
     answerAfter(300);
     enablePeriodic(1);
-    NetworkController::instance()->startRefresh(1);
+    NetworkController::instance()->startRefresh(Tab::Quotes);
     Settings::instance()->setAutoRefreshActive(false);
-    NetworkController::instance()->startRefresh(1);
+    NetworkController::instance()->startRefresh(Tab::Quotes);
     // Only a wake-up ends this wait: nothing more will be asked for.
     QTRY_COMPARE_WITH_TIMEOUT(RefreshThread::instance()->phase(), RefreshThread::Phase::WaitingForWakeUp,
                               10000);

@@ -31,7 +31,7 @@ const QByteArray ChartImage = "\x89PNG chart";
 
 QStringList shownQuotes()
 {
-    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
     QMutexLocker locker(list);
     QStringList shown;
     for (int i = 0; i < list->size(); ++i)
@@ -186,7 +186,7 @@ void TestTransferDeadline::refreshGoesOnAfterATimedOutRequest()
 
     m_trickling = true;
     const qsizetype before = m_plain.requests().size();
-    NetworkController::instance()->startRefresh(1);
+    NetworkController::instance()->startRefresh(Tab::Quotes);
     // The loop asks again only after the first request has ended and its interval has passed.
     QTRY_VERIFY_WITH_TIMEOUT(m_plain.requests().size() >= before + 2, PatienceMs);
     QCOMPARE(shownQuotes(), QStringList{QStringLiteral("K1=1.5")});

@@ -106,7 +106,7 @@ CentralWidget *ScreensFixture::currentScreen() const
 
 QuoteWidget *ScreensFixture::showQuotes()
 {
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
     auto *quotes = current<QuoteWidget>();
     const auto arrived = [quotes] {
         return quotes->refreshButton()->isEnabled() && quotes->listWidget()->rowCount() > 0;

@@ -30,15 +30,15 @@ QVariantMap snapshot(const Settings &settings)
         {QStringLiteral("moversMarket"), settings.getMoversMarket()},
         {QStringLiteral("newsMarket"), settings.getNewsMarket()},
         {QStringLiteral("newsMultilingual"), settings.getNewsMultilingual()},
-        {QStringLiteral("startTab"), settings.getStartTab()},
-        {QStringLiteral("lastTab"), settings.getLastTab()},
+        {QStringLiteral("startTab"), qToUnderlying(settings.getStartTab())},
+        {QStringLiteral("lastTab"), qToUnderlying(settings.getLastTab())},
         {QStringLiteral("autoRefreshActive"), settings.getAutoRefreshActive()},
         {QStringLiteral("wifiRefreshFrequence"), settings.getWifiRefreshFrequence()},
         {QStringLiteral("g3RefreshFrequence"), settings.getG3RefreshFrequence()},
-        {QStringLiteral("quotesSort"), settings.getSortAttribute(1)},
-        {QStringLiteral("indicesSort"), settings.getSortAttribute(4)},
-        {QStringLiteral("currenciesSort"), settings.getSortAttribute(5)},
-        {QStringLiteral("searchSort"), settings.getSortAttribute(6)},
+        {QStringLiteral("quotesSort"), qToUnderlying(settings.getSortAttribute(Tab::Quotes))},
+        {QStringLiteral("indicesSort"), qToUnderlying(settings.getSortAttribute(Tab::Indices))},
+        {QStringLiteral("currenciesSort"), qToUnderlying(settings.getSortAttribute(Tab::Currencies))},
+        {QStringLiteral("searchSort"), qToUnderlying(settings.getSortAttribute(Tab::Search))},
         {QStringLiteral("publicWebHost"), settings.publicWebHost()},
         {QStringLiteral("quoteHost"), settings.quoteHost()},
         {QStringLiteral("quoteHostTls"), settings.quoteHostTls()},
@@ -216,15 +216,15 @@ private Q_SLOTS:
             settings->setMoversMarket(4);
             settings->setNewsMarket(6);
             settings->setNewsMultilingual(false);
-            settings->setStartTab(3);
-            settings->setLastTab(4);
+            settings->setStartTab(Tab::Movers);
+            settings->setLastTab(Tab::Indices);
             settings->setAutoRefreshActive(true);
             settings->setWifiRefreshFrequence(120);
             settings->setG3RefreshFrequence(300);
-            settings->setSortAttribute(1, 1);
-            settings->setSortAttribute(4, 2);
-            settings->setSortAttribute(5, 3);
-            settings->setSortAttribute(6, 1);
+            settings->setSortAttribute(Tab::Quotes, SortAttribute::Symbol);
+            settings->setSortAttribute(Tab::Indices, SortAttribute::Name);
+            settings->setSortAttribute(Tab::Currencies, SortAttribute::ChangePercent);
+            settings->setSortAttribute(Tab::Search, SortAttribute::Symbol);
             QTest::ignoreMessage(QtDebugMsg, "SAVE ALL SETTINGS, SYNC");
             settings->saveAll();
         }
@@ -268,11 +268,11 @@ private Q_SLOTS:
     void onlySavingSettersWriteAtOnce()
     {
         const auto settings = open();
-        settings->setStartTab(2);
+        settings->setStartTab(Tab::News);
         settings->setMobileId(QStringLiteral("unsaved"));
-        settings->setLastTab(3);
+        settings->setLastTab(Tab::Movers);
         settings->setNewsMarket(5);
-        settings->setSortAttribute(5, 2);
+        settings->setSortAttribute(Tab::Currencies, SortAttribute::Name);
         {
             const QSettings file(m_path, QSettings::IniFormat);
             QCOMPARE(file.allKeys(), QStringList({QStringLiteral("Markets/newsMarket"),
@@ -288,20 +288,20 @@ private Q_SLOTS:
 
     void sortAttributeTabs_data()
     {
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<Tab>("tab");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("quotes") << 1 << true;
-        QTest::newRow("indices") << 4 << true;
-        QTest::newRow("currencies") << 5 << true;
-        QTest::newRow("search") << 6 << true;
-        QTest::newRow("news") << 2 << false;
-        QTest::newRow("movers") << 3 << false;
-        QTest::newRow("zero") << 0 << false;
+        QTest::newRow("quotes") << Tab::Quotes << true;
+        QTest::newRow("indices") << Tab::Indices << true;
+        QTest::newRow("currencies") << Tab::Currencies << true;
+        QTest::newRow("search") << Tab::Search << true;
+        QTest::newRow("news") << Tab::News << false;
+        QTest::newRow("movers") << Tab::Movers << false;
+        QTest::newRow("none") << Tab::None << false;
     }
 
     void sortAttributeTabs()
     {
-        QFETCH(int, tab);
+        QFETCH(Tab, tab);
         QFETCH(bool, valid);
         const auto settings = open();
         if (!valid) {
@@ -309,21 +309,22 @@ private Q_SLOTS:
             QTest::ignoreMessage(QtDebugMsg, "[Settings : getSortAttribute] : Invalid tab!");
             QTest::ignoreMessage(QtDebugMsg, "[Settings : saveSortAttribute] : Invalid tab!");
         }
-        settings->setSortAttribute(tab, 3);
-        QCOMPARE(settings->getSortAttribute(tab), valid ? 3 : 0);
+        settings->setSortAttribute(tab, SortAttribute::ChangePercent);
+        QCOMPARE(settings->getSortAttribute(tab),
+                 valid ? SortAttribute::ChangePercent : SortAttribute::Manual);
         settings->saveSortAttribute(tab);
         QCOMPARE(QFile::exists(m_path), valid);
         if (valid)
-            QCOMPARE(open()->getSortAttribute(tab), 3);
+            QCOMPARE(open()->getSortAttribute(tab), SortAttribute::ChangePercent);
     }
 
     void lastTabKeepsOnlyListTabs()
     {
         const auto settings = open();
-        settings->setLastTab(5);
-        settings->setLastTab(7);
-        settings->setLastTab(0);
-        QCOMPARE(settings->getLastTab(), 5);
+        settings->setLastTab(Tab::Currencies);
+        settings->setLastTab(Tab::Settings);
+        settings->setLastTab(Tab::None);
+        QCOMPARE(settings->getLastTab(), Tab::Currencies);
     }
 
     // Every start saves the tab it shows; the file is rewritten only when that is not the stored tab.
@@ -333,10 +334,10 @@ private Q_SLOTS:
         const QByteArray text("; kept\n[GUI]\nlastTab=2\n");
         writeText(m_path, text);
         const auto settings = open();
-        settings->setLastTab(2);
+        settings->setLastTab(Tab::News);
         settings->saveLastTab();
         QCOMPARE(readAll(m_path), text);
-        settings->setLastTab(3);
+        settings->setLastTab(Tab::Movers);
         settings->saveLastTab();
         QCOMPARE(QSettings(m_path, QSettings::IniFormat).value(QStringLiteral("GUI/lastTab")).toInt(), 3);
     }
@@ -344,17 +345,17 @@ private Q_SLOTS:
     void defaultFlagReturnsResetDefaults()
     {
         const auto settings = open();
-        settings->setStartTab(4);
+        settings->setStartTab(Tab::Indices);
         settings->setNewsMultilingual(false);
         settings->setAutoRefreshActive(true);
         settings->setWifiRefreshFrequence(60);
         settings->setG3RefreshFrequence(15);
-        QCOMPARE(settings->getStartTab(true), 0);
+        QCOMPARE(settings->getStartTab(true), Tab::None);
         QCOMPARE(settings->getNewsMultilingual(true), true);
         QCOMPARE(settings->getAutoRefreshActive(true), false);
         QCOMPARE(settings->getWifiRefreshFrequence(true), 7u);
         QCOMPARE(settings->getG3RefreshFrequence(true), 0u);
-        QCOMPARE(settings->getStartTab(), 4);
+        QCOMPARE(settings->getStartTab(), Tab::Indices);
     }
 
     void resetSavesDefaultsButKeepsSmiFlagAndServers()
@@ -522,7 +523,7 @@ private Q_SLOTS:
         const QByteArray damaged("[General\nmobileId=5\n[GUI]\nlastTab=3\n");
         writeText(m_path, damaged);
         const auto settings = open();
-        QCOMPARE(settings->getLastTab(), 3);
+        QCOMPARE(settings->getLastTab(), Tab::Movers);
         const QString copy = settings->damagedFileCopy();
         QVERIFY(copy.startsWith(m_path + QStringLiteral(".damaged-")));
         QCOMPARE(readAll(copy), damaged);

@@ -66,7 +66,7 @@ int runSaver(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Calvento"));
     Settings *settings = Settings::instance();
     DataProvider *provider = DataProvider::instance();
-    QuoteList *list = provider->getQuoteList(2);
+    QuoteList *list = provider->getQuoteList(ListId::Quotes);
     int generation = qMax(0, generationOf(settings->getLocalListQuoteKeys()) + 1);
     std::printf("ready %d\n", generation);
     std::fflush(stdout);
@@ -87,10 +87,10 @@ int runSaver(int argc, char **argv)
             }
             list->unlock();
         }
-        provider->saveQuoteList(2);
+        provider->saveQuoteList(ListId::Quotes);
         settings->setPage(QStringLiteral("Folder%1").arg(generation),
                           QStringLiteral("Page%1").arg(generation));
-        settings->setSortAttribute(1, generation % 4);
+        settings->setSortAttribute(Tab::Quotes, SortAttribute(generation % 4));
         settings->setWifiRefreshFrequence(uint(1 + generation % 60));
         settings->saveGeneral();
         settings->setMoversMarket(generation % 9);
@@ -229,7 +229,7 @@ void TestSettingsKill::killedWhileSavingKeepsAWholeFile()
         // The stored quote list, read back by the data provider's own loader: a whole generation.
         DataProvider probe;
         QStringList quoteKeys;
-        const QuoteList *quotes = probe.getQuoteList(2);
+        const QuoteList *quotes = probe.getQuoteList(ListId::Quotes);
         for (int i = 0; i < quotes->size(); ++i)
             quoteKeys.append(quotes->data(i)->key());
         // The loader sorts by the stored sort order; the keys tell their place.

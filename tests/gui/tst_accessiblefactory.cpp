@@ -118,7 +118,7 @@ void TestAccessibleFactory::tabBarIsAListOfNineNamedTabs()
     bar->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(m_fixture.dispatcher()->currentWidgetType(), INDICES_WIDGET);
     QCOMPARE(selected(), QStringList{"Indices"});
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
     QCOMPARE(selected(), QStringList{"Quotes"});
 }
 
@@ -133,7 +133,7 @@ void TestAccessibleFactory::quoteListRowsSayWhatTheyShow()
     }
     QVERIFY(list);
     QCOMPARE(list->object(), quotes->listWidget());
-    QuoteList *quoteList = DataProvider::instance()->getQuoteList(2);
+    QuoteList *quoteList = DataProvider::instance()->getQuoteList(ListId::Quotes);
     QCOMPARE(list->childCount(), quoteList->size());
     for (int i = 0; i < list->childCount(); ++i) {
         Quote quote;

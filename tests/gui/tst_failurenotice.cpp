@@ -124,13 +124,13 @@ QString TestFailureNotice::statusText() const
 
 QuoteWidget *TestFailureNotice::freshQuoteScreen()
 {
-    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
     {
         QMutexLocker locker(list);
         list->clear();
     }
     // Without the refresh thread, whose own request would answer in between.
-    GUIController::instance()->showTab(1);
+    GUIController::instance()->showTab(Tab::Quotes);
     auto *quotes = m_fixture.current<QuoteWidget>();
     if (!quotes || !QTest::qWaitFor([quotes] { return quotes->refreshButton()->isEnabled(); }, 20000))
         return nullptr;
@@ -208,7 +208,7 @@ void TestFailureNotice::earlierPricesStayWithTheFailureUnderThem()
 void TestFailureNotice::newsAndSearchSayWhy()
 {
     setMode(ServerError);
-    GUIController::instance()->showTab(2);
+    GUIController::instance()->showTab(Tab::News);
     auto *news = m_fixture.current<NewsWidget>();
     QVERIFY(news);
     QTRY_COMPARE_WITH_TIMEOUT(news->listWidget()->failureText(), FailureNotice::message(Failure::ServerError),
@@ -216,7 +216,7 @@ void TestFailureNotice::newsAndSearchSayWhy()
     QVERIFY(!news->listWidget()->isLoading());
 
     setMode(Unreadable);
-    GUIController::instance()->showTab(6);
+    GUIController::instance()->showTab(Tab::Search);
     auto *search = m_fixture.current<SearchWidget>();
     QVERIFY(search);
     search->searchEdit()->setText(QStringLiteral("alp"));

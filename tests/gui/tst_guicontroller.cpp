@@ -21,19 +21,19 @@ private Q_SLOTS:
 
 void TestGUIController::startTab_data()
 {
-    QTest::addColumn<int>("startTab");
-    QTest::addColumn<int>("lastTab");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("no start tab: the last tab") << 0 << 4 << 4;
-    QTest::newRow("a start tab wins") << 2 << 4 << 2;
-    QTest::newRow("start on currencies") << 5 << 1 << 5;
+    QTest::addColumn<Tab>("startTab");
+    QTest::addColumn<Tab>("lastTab");
+    QTest::addColumn<Tab>("expected");
+    QTest::newRow("no start tab: the last tab") << Tab::None << Tab::Indices << Tab::Indices;
+    QTest::newRow("a start tab wins") << Tab::News << Tab::Indices << Tab::News;
+    QTest::newRow("start on currencies") << Tab::Currencies << Tab::Quotes << Tab::Currencies;
 }
 
 void TestGUIController::startTab()
 {
-    QFETCH(int, startTab);
-    QFETCH(int, lastTab);
-    QFETCH(int, expected);
+    QFETCH(Tab, startTab);
+    QFETCH(Tab, lastTab);
+    QFETCH(Tab, expected);
     Settings::instance()->setStartTab(startTab);
     Settings::instance()->setLastTab(lastTab);
     QCOMPARE(GUIController::startTab(), expected);

@@ -176,19 +176,19 @@ void TestKeyboardNavigator::downEnterOpensTheRowAndBackKeysReturn()
     press(Qt::Key_Down);
     QCOMPARE(list->currentRow(), 1);
     Quote second;
-    QVERIFY(DataProvider::instance()->getQuoteList(2)->copyDataTo(1, second));
+    QVERIFY(DataProvider::instance()->getQuoteList(ListId::Quotes)->copyDataTo(1, second));
     press(Qt::Key_Return);
     // A second Enter lands on the new screen and opens nothing more.
     press(Qt::Key_Return);
     auto *details = m_fixture.current<QuoteDetailsWidget>();
     QVERIFY(details);
-    QCOMPARE(details->listId(), 2u);
+    QCOMPARE(details->listId(), ListId::Quotes);
     QCOMPARE(details->index(), 1u);
-    QCOMPARE(m_fixture.dispatcher()->history(1).size(), 1);
+    QCOMPARE(m_fixture.dispatcher()->history(Tab::Quotes).size(), 1);
 
     press(key, Qt::KeyboardModifiers(modifier));
     QCOMPARE(current(), QUOTE_WIDGET);
-    QVERIFY(m_fixture.dispatcher()->history(1).isEmpty());
+    QVERIFY(m_fixture.dispatcher()->history(Tab::Quotes).isEmpty());
 }
 
 void TestKeyboardNavigator::refreshKeysSendANewListRequest_data()
@@ -204,7 +204,7 @@ void TestKeyboardNavigator::refreshKeysSendANewListRequest()
     QFETCH(int, key);
     QFETCH(int, modifier);
     auto *quotes = m_fixture.current<QuoteWidget>();
-    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
     // Mark the record shown now: only a new answer replaces it.
     const QString stale = QStringLiteral("stale record");
     list->lock();
@@ -373,7 +373,7 @@ void TestKeyboardNavigator::aFullScreenChartHasNoTabKeys()
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     QCOMPARE(current(), QUOTE_DETAILS_WIDGET);
-    GUIController::instance()->showQuoteChartWidget(2, 0);
+    GUIController::instance()->showQuoteChartWidget(ListId::Quotes, 0);
     QCOMPARE(current(), QUOTE_CHART_WIDGET);
     press(Qt::Key_2, Qt::ControlModifier);
     press(Qt::Key_F, Qt::ControlModifier);

@@ -95,7 +95,7 @@ void TestMenuDialog::menuGeometry()
     QFETCH(int, expectedWidth);
     QFETCH(int, expectedHeight);
 
-    auto *list = new MenuListWidget(m_screen, 0, 1);
+    auto *list = new MenuListWidget(m_screen);
     for (const QString &title : titles)
         list->addEntry(MenuListWidget::Exit, title,
                        withIcon ? QStringLiteral(":/images/icons/ajouter.png") : QString());
@@ -134,7 +134,7 @@ void TestMenuDialog::holdMenuOpensTowardsTheMiddle()
     QFETCH(QPoint, finger);
     QFETCH(QPoint, topLeft);
     auto *dialog = new HoldMenuDialog(m_screen);
-    auto *list = new MenuListWidget(m_screen, 0, 2);
+    auto *list = new MenuListWidget(m_screen);
     for (int i = 0; i < entries; ++i)
         list->addEntry(MenuListWidget::LatestNews, QStringLiteral("News"));
     dialog->setMenuList(list);
@@ -144,8 +144,8 @@ void TestMenuDialog::holdMenuOpensTowardsTheMiddle()
 
 void TestMenuDialog::sortMarksTheTappedEntry()
 {
-    Settings::instance()->setSortAttribute(4, 1);
-    auto *list = new MenuListWidget(m_screen, 4, 8);
+    Settings::instance()->setSortAttribute(Tab::Indices, SortAttribute::Symbol);
+    auto *list = new MenuListWidget(m_screen, Tab::Indices);
     list->addEntry(MenuListWidget::SortSymbol, QStringLiteral("Sort by symbol"));
     list->addEntry(MenuListWidget::SortName, QStringLiteral("Sort by name"));
     list->addEntry(MenuListWidget::SortLastChange, QStringLiteral("Sort by last change"));
@@ -161,7 +161,7 @@ void TestMenuDialog::sortMarksTheTappedEntry()
     QVERIFY(!list->entry(0)->marked());
     QVERIFY(!list->entry(1)->marked());
     QVERIFY(!list->entry(3)->marked());
-    QCOMPARE(Settings::instance()->getSortAttribute(4), 3);
+    QCOMPARE(Settings::instance()->getSortAttribute(Tab::Indices), SortAttribute::ChangePercent);
 }
 
 void TestMenuDialog::confirmResult_data()
@@ -234,7 +234,7 @@ void TestMenuDialog::menusStayInsideTheWindow()
         m_fixture.start(window);
     m_fixture.resize(window);
     GUIController *controller = GUIController::instance();
-    controller->showWidget(1);
+    controller->showWidget(Tab::Quotes);
     auto *quotes = m_fixture.current<QuoteWidget>();
     QVERIFY(quotes);
     QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 15000);
@@ -248,7 +248,7 @@ void TestMenuDialog::menusStayInsideTheWindow()
         quotes->handleMenuButton();
         dialog = quotes->menuDialog();
     } else if (menu == QLatin1String("chart menu")) {
-        controller->showQuoteChartWidget(2, 1);
+        controller->showQuoteChartWidget(ListId::Quotes, 1);
         auto *chart = m_fixture.current<QuoteChartWidget>();
         QVERIFY(chart);
         chart->handleMenuButton();

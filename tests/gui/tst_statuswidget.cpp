@@ -59,7 +59,7 @@ void TestStatusWidget::delayText()
     QFETCH(QString, text);
     QFETCH(QString, shown);
     StatusWidget status;
-    status.setTab(1);
+    status.setTab(Tab::Quotes);
     status.setWidgetType(WidgetEnum(widget));
     if (!text.isEmpty())
         status.setText(text);
@@ -69,16 +69,16 @@ void TestStatusWidget::delayText()
 
 void TestStatusWidget::marketText_data()
 {
-    QTest::addColumn<int>("tab");
+    QTest::addColumn<Tab>("tab");
     QTest::addColumn<QString>("market");
-    QTest::newRow("news") << 2 << "US";
-    QTest::newRow("movers") << 3 << "German";
-    QTest::newRow("indices") << 4 << "";
+    QTest::newRow("news") << Tab::News << "US";
+    QTest::newRow("movers") << Tab::Movers << "German";
+    QTest::newRow("indices") << Tab::Indices << "";
 }
 
 void TestStatusWidget::marketText()
 {
-    QFETCH(int, tab);
+    QFETCH(Tab, tab);
     QFETCH(QString, market);
     Settings::instance()->setNewsMarket(1);
     Settings::instance()->setMoversMarket(3);
@@ -90,7 +90,7 @@ void TestStatusWidget::marketText()
 
     // The search tab keeps whatever the search screen wrote there.
     status.setMarketText(QStringLiteral("SWX"));
-    status.setTab(6);
+    status.setTab(Tab::Search);
     status.refresh();
     QCOMPARE(status.marketText(), QStringLiteral("SWX"));
 }

@@ -72,19 +72,19 @@ private Q_SLOTS:
     {
         DataProvider provider;
         QSet<QuoteList *> lists;
-        for (int screen : {2, 7, 8, 9, 10})
+        for (const ListId screen : ListIds)
             lists.insert(provider.getQuoteList(screen));
         QCOMPARE(lists.size(), 5);
         QVERIFY(!lists.contains(nullptr));
 
         QTest::ignoreMessage(QtDebugMsg, "DataProvider::getQuoteList: QuoteList is NULL  widget= 3");
-        QCOMPARE(provider.getQuoteList(3), nullptr);
+        QCOMPARE(provider.getQuoteList(ListId(3)), nullptr);
     }
 
     void listBeingFilledIsHandedOut()
     {
         DataProvider provider;
-        QuoteList *list = provider.getQuoteList(8);
+        QuoteList *list = provider.getQuoteList(ListId::Indices);
         QSemaphore held;
         QSemaphore done;
         QThread *filler = QThread::create([&] {
@@ -95,7 +95,7 @@ private Q_SLOTS:
         filler->start();
         held.acquire();
         QTest::ignoreMessage(QtDebugMsg, "DataProvider::getQuoteList: list is LOCKED  widget= 8");
-        QCOMPARE(provider.getQuoteList(8), list);
+        QCOMPARE(provider.getQuoteList(ListId::Indices), list);
         done.release();
         filler->wait();
         delete filler;
@@ -105,35 +105,35 @@ private Q_SLOTS:
     {
         {
             DataProvider provider;
-            for (int screen : {2, 7, 8, 9, 10}) {
+            for (const ListId screen : ListIds) {
                 provider.getQuoteList(screen)->append(
-                    new Quote(makeQuote(QStringLiteral("B%1").arg(screen))));
+                    new Quote(makeQuote(QStringLiteral("B%1").arg(qToUnderlying(screen)))));
                 provider.getQuoteList(screen)->append(
-                    new Quote(makeQuote(QStringLiteral("A%1").arg(screen))));
+                    new Quote(makeQuote(QStringLiteral("A%1").arg(qToUnderlying(screen)))));
                 provider.saveQuoteList(screen);
             }
         }
         DataProvider restarted;
-        for (int screen : {2, 7, 8, 9}) {
+        for (const ListId screen : {ListId::Quotes, ListId::Movers, ListId::Indices, ListId::Currencies}) {
             const QuoteList *list = restarted.getQuoteList(screen);
             QCOMPARE(list->size(), 2);
             Quote first;
             QVERIFY(list->copyDataTo(0, first));
-            QCOMPARE(first, makeQuote(QStringLiteral("B%1").arg(screen)));
+            QCOMPARE(first, makeQuote(QStringLiteral("B%1").arg(qToUnderlying(screen))));
         }
         // The search list is never loaded.
-        QCOMPARE(restarted.getQuoteList(10)->size(), 0);
+        QCOMPARE(restarted.getQuoteList(ListId::Search)->size(), 0);
     }
 
     void storedListsAreSortedAtStart()
     {
         store(8, streamed({makeQuote(QStringLiteral("b")), makeQuote(QStringLiteral("a"))}));
         store(7, streamed({makeQuote(QStringLiteral("b")), makeQuote(QStringLiteral("a"))}));
-        Settings::instance()->setSortAttribute(4, 1);
+        Settings::instance()->setSortAttribute(Tab::Indices, SortAttribute::Symbol);
         DataProvider provider;
-        Settings::instance()->setSortAttribute(4, 0);
-        QCOMPARE(symbols(provider.getQuoteList(8)), (QStringList{"a", "b"}));
-        QCOMPARE(symbols(provider.getQuoteList(7)), (QStringList{"b", "a"}));
+        Settings::instance()->setSortAttribute(Tab::Indices, SortAttribute::Manual);
+        QCOMPARE(symbols(provider.getQuoteList(ListId::Indices)), (QStringList{"a", "b"}));
+        QCOMPARE(symbols(provider.getQuoteList(ListId::Movers)), (QStringList{"b", "a"}));
     }
 
     void unusableStoredValue_data()
@@ -150,8 +150,8 @@ private Q_SLOTS:
         if (value.isValid())
             store(9, value);
         DataProvider provider;
-        QVERIFY(!provider.loadQuoteList(9));
-        QCOMPARE(provider.getQuoteList(9)->size(), 0);
+        QVERIFY(!provider.loadQuoteList(ListId::Currencies));
+        QCOMPARE(provider.getQuoteList(ListId::Currencies)->size(), 0);
     }
 
     // Whatever the cut, the whole records before it load and nothing else.
@@ -179,12 +179,12 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg,
                              "DataProvider::loadQuoteList: damaged stored list, kept 1 quotes widget= 2");
         DataProvider provider;
-        QCOMPARE(symbols(provider.getQuoteList(2)), QStringList{"one"});
+        QCOMPARE(symbols(provider.getQuoteList(ListId::Quotes)), QStringList{"one"});
         store(2, bytes.left(firstRecord - 1));
-        provider.getQuoteList(2)->clear();
+        provider.getQuoteList(ListId::Quotes)->clear();
         QTest::ignoreMessage(QtWarningMsg,
                              "DataProvider::loadQuoteList: damaged stored list, kept 0 quotes widget= 2");
-        QVERIFY(!provider.loadQuoteList(2));
+        QVERIFY(!provider.loadQuoteList(ListId::Quotes));
     }
 
     void hugeLengthField_data()
@@ -202,15 +202,15 @@ private Q_SLOTS:
         store(8, bytes);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged stored list")));
         DataProvider provider;
-        QCOMPARE(provider.getQuoteList(8)->size(), recordsBefore);
+        QCOMPARE(provider.getQuoteList(ListId::Indices)->size(), recordsBefore);
 
         bytes.chop(20);
         bytes.append(QByteArray("\x7f\xff\xff\xfe", 4)).append(16, 'x');
         store(8, bytes);
-        provider.getQuoteList(8)->clear();
+        provider.getQuoteList(ListId::Indices)->clear();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged stored list")));
-        QCOMPARE(provider.loadQuoteList(8), recordsBefore > 0);
-        QCOMPARE(provider.getQuoteList(8)->size(), recordsBefore);
+        QCOMPARE(provider.loadQuoteList(ListId::Indices), recordsBefore > 0);
+        QCOMPARE(provider.getQuoteList(ListId::Indices)->size(), recordsBefore);
     }
 
     void randomGarbage()
@@ -248,38 +248,38 @@ private Q_SLOTS:
             return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : ino_t(0);
         };
         DataProvider provider;
-        QuoteList *list = provider.getQuoteList(7);
+        QuoteList *list = provider.getQuoteList(ListId::Movers);
         list->append(new Quote(makeQuote(QStringLiteral("a"))));
-        provider.saveQuoteList(7);
+        provider.saveQuoteList(ListId::Movers);
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const ino_t first = inode();
         QVERIFY(first != 0);
 
-        provider.saveQuoteList(7);
+        provider.saveQuoteList(ListId::Movers);
         QCOMPARE(inode(), first);
 
         list->data(0)->setLast(QStringLiteral("2"));
-        provider.saveQuoteList(7);
+        provider.saveQuoteList(ListId::Movers);
         QVERIFY(inode() != first);
 
         // Bytes another writer left are replaced, even when this provider wrote the list's bytes before.
         const QByteArray ours =
             QSettings(file, QSettings::IniFormat).value(QStringLiteral("Data/quoteList7")).toByteArray();
         store(7, QByteArray("other"));
-        provider.saveQuoteList(7);
+        provider.saveQuoteList(ListId::Movers);
         QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("Data/quoteList7")).toByteArray(),
                  ours);
         DataProvider restarted;
-        QCOMPARE(restarted.getQuoteList(7)->data(0)->last(), QStringLiteral("2"));
+        QCOMPARE(restarted.getQuoteList(ListId::Movers)->data(0)->last(), QStringLiteral("2"));
     }
 
     void clearStoredQuoteLists()
     {
         DataProvider provider;
-        provider.getQuoteList(2)->append(new Quote(makeQuote(QStringLiteral("x"))));
-        provider.saveQuoteList(2);
-        provider.saveQuoteList(9);
+        provider.getQuoteList(ListId::Quotes)->append(new Quote(makeQuote(QStringLiteral("x"))));
+        provider.saveQuoteList(ListId::Quotes);
+        provider.saveQuoteList(ListId::Currencies);
         QSettings(Settings::instance()->fileName(), QSettings::IniFormat)
             .setValue(QStringLiteral("Other/kept"), true);
         provider.clearStoredQuoteLists();
@@ -288,7 +288,7 @@ private Q_SLOTS:
         QCOMPARE(settings.allKeys(), QStringList());
         settings.endGroup();
         QVERIFY(settings.value(QStringLiteral("Other/kept")).toBool());
-        QVERIFY(!provider.loadQuoteList(2));
+        QVERIFY(!provider.loadQuoteList(ListId::Quotes));
     }
 
     void newsLists()

@@ -95,7 +95,7 @@ private Q_SLOTS:
         QuoteList list;
         list.append(makeQuote(QStringLiteral("B"), {}, {}));
         list.append(makeQuote(QStringLiteral("A"), {}, {}));
-        list.sort(1);
+        list.sort(SortAttribute::Symbol);
         Quote copy;
         QVERIFY(list.copyDataTo(0, copy));
         QCOMPARE(copy.symbol(), QStringLiteral("A"));
@@ -105,17 +105,18 @@ private Q_SLOTS:
 
     void sort_data()
     {
-        QTest::addColumn<int>("attribute");
+        QTest::addColumn<SortAttribute>("attribute");
         QTest::addColumn<QStringList>("order");
         // Items: symbol, name, change in percent.
-        QTest::newRow("manual") << 0 << QStringList{"b", "C", "a", "D"};
-        QTest::newRow("symbol, code units") << 1 << QStringList{"C", "D", "a", "b"};
-        QTest::newRow("name") << 2 << QStringList{"a", "b", "D", "C"};
-        QTest::newRow("percent descending") << 3 << QStringList{"a", "D", "C", "b"};
+        QTest::newRow("manual") << SortAttribute::Manual << QStringList{"b", "C", "a", "D"};
+        QTest::newRow("symbol, code units") << SortAttribute::Symbol << QStringList{"C", "D", "a", "b"};
+        QTest::newRow("name") << SortAttribute::Name << QStringList{"a", "b", "D", "C"};
+        QTest::newRow("percent descending")
+            << SortAttribute::ChangePercent << QStringList{"a", "D", "C", "b"};
     }
     void sort()
     {
-        QFETCH(int, attribute);
+        QFETCH(SortAttribute, attribute);
         QFETCH(QStringList, order);
         QuoteList list;
         list.append(makeQuote(QStringLiteral("b"), QStringLiteral("Beta"), QStringLiteral("-2.5 %")));
@@ -123,10 +124,10 @@ private Q_SLOTS:
         list.append(makeQuote(QStringLiteral("a"), QStringLiteral("Alpha"), QStringLiteral("10.25 %")));
         list.append(makeQuote(QStringLiteral("D"), QStringLiteral("Gamma"), QStringLiteral("1%")));
         list.sort(attribute);
-        QCOMPARE(list.isSorted(), attribute != 0);
+        QCOMPARE(list.isSorted(), attribute != SortAttribute::Manual);
         QCOMPARE(symbols(list), order);
 
-        list.sort(0);
+        list.sort(SortAttribute::Manual);
         QCOMPARE(symbols(list), (QStringList{"b", "C", "a", "D"}));
     }
 
@@ -145,7 +146,7 @@ private Q_SLOTS:
                 name += alphabet.at(random.bounded(alphabet.size()));
             list.append(makeQuote(QString::number(i), name, {}));
         }
-        list.sort(2);
+        list.sort(SortAttribute::Name);
         for (int i = 1; i < list.size(); ++i) {
             const QString before = list.data(i - 1)->name();
             const QString after = list.data(i)->name();
@@ -162,7 +163,8 @@ private Q_SLOTS:
         QuoteList list;
         for (const char *symbol : {"x", "y", "z"})
             list.append(makeQuote(QString::fromLatin1(symbol), {}, {}));
-        list.sort(9);
+        // A number read from an edited settings file.
+        list.sort(SortAttribute(9));
         QCOMPARE(list.isSorted(), true);
         QStringList seen = symbols(list);
         seen.sort();
@@ -175,7 +177,7 @@ private Q_SLOTS:
         QuoteList list;
         list.append(makeQuote(QStringLiteral("old2"), {}, {}));
         list.append(makeQuote(QStringLiteral("old1"), {}, {}));
-        list.sort(1);
+        list.sort(SortAttribute::Symbol);
         list.clear();
         QCOMPARE(list.size(), 0);
         list.append(makeQuote(QStringLiteral("new"), {}, {}));
@@ -183,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(list.data(0)->symbol(), QStringLiteral("new"));
 
         list.append(makeQuote(QStringLiteral("a"), {}, {}));
-        list.sort(1);
+        list.sort(SortAttribute::Symbol);
         QCOMPARE(symbols(list), (QStringList{"a", "new"}));
     }
 
@@ -192,7 +194,7 @@ private Q_SLOTS:
         QuoteList list;
         for (const char *symbol : {"c", "a", "b"})
             list.append(makeQuote(QString::fromLatin1(symbol), {}, {}));
-        list.sort(1);
+        list.sort(SortAttribute::Symbol);
         Quote *taken = list.take(0); // "c", in the items order
         QCOMPARE(taken->symbol(), QStringLiteral("c"));
         delete taken;
@@ -200,7 +202,7 @@ private Q_SLOTS:
         list.insert(0, makeQuote(QStringLiteral("d"), {}, {}));
         QCOMPARE(list.size(), 3);
         list.remove(2);
-        list.sort(0);
+        list.sort(SortAttribute::Manual);
         QCOMPARE(symbols(list), (QStringList{"d", "a"}));
         list.move(0, 1);
         QCOMPARE(symbols(list), (QStringList{"a", "d"}));

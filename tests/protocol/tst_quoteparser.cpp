@@ -15,8 +15,9 @@
 
 namespace {
 
-constexpr int Unsorted = 3;
-constexpr int SearchList = 10;
+// The movers' tab has no sort attribute, and the search list is never stored.
+constexpr Tab Unsorted = Tab::Movers;
+constexpr ListId SearchList = ListId::Search;
 
 // Parses text into list without sorting or storing it.
 bool parseInto(const QString &text, QuoteList *list)
@@ -341,7 +342,8 @@ private Q_SLOTS:
         holder->start();
         held.acquire();
         std::atomic<bool> parsed = false;
-        QThread *parsing = QThread::create([&] { parsed = parseInto(QStringLiteral("symbol,s\nnew"), &list); });
+        QThread *parsing =
+            QThread::create([&] { parsed = parseInto(QStringLiteral("symbol,s\nnew"), &list); });
         QTest::ignoreMessage(QtDebugMsg, "Parser.parse.AfterLastMutexUnlock");
         parsing->start();
         // Run beside the holder: a parse that waited for the list would still be waiting here, where
@@ -370,37 +372,37 @@ private Q_SLOTS:
 
     void sortsAndStoresAfterFill()
     {
-        Settings::instance()->setSortAttribute(1, 2); // quotes tab by name
-        QuoteList *list = DataProvider::instance()->getQuoteList(2);
+        Settings::instance()->setSortAttribute(Tab::Quotes, SortAttribute::Name); // quotes tab by name
+        QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
         QuoteParser parser;
-        parser.setSortingContext(1, 2);
+        parser.setSortingContext(Tab::Quotes, ListId::Quotes);
         QVERIFY(parser.parse(QStringLiteral("symbol,s|name,n\nA|Zeta\nB|Alpha\n"), list));
         QCOMPARE(column(*list, symbolOf), (QStringList{"B", "A"}));
 
         DataProvider restarted;
-        QCOMPARE(column(*restarted.getQuoteList(2), symbolOf), (QStringList{"B", "A"}));
-        Settings::instance()->setSortAttribute(1, 0);
+        QCOMPARE(column(*restarted.getQuoteList(ListId::Quotes), symbolOf), (QStringList{"B", "A"}));
+        Settings::instance()->setSortAttribute(Tab::Quotes, SortAttribute::Manual);
     }
 
     void searchAndMoversLists()
     {
-        Settings::instance()->setSortAttribute(6, 1);
+        Settings::instance()->setSortAttribute(Tab::Search, SortAttribute::Symbol);
         QuoteParser search;
-        search.setSortingContext(6, SearchList);
+        search.setSortingContext(Tab::Search, SearchList);
         QuoteList *searchList = DataProvider::instance()->getQuoteList(SearchList);
         QVERIFY(search.parse(QStringLiteral("symbol,s\nb\na"), searchList));
         QCOMPARE(column(*searchList, symbolOf), (QStringList{"a", "b"}));
 
         QuoteParser movers;
-        movers.setSortingContext(Unsorted, 7);
-        QuoteList *moversList = DataProvider::instance()->getQuoteList(7);
+        movers.setSortingContext(Unsorted, ListId::Movers);
+        QuoteList *moversList = DataProvider::instance()->getQuoteList(ListId::Movers);
         QVERIFY(movers.parse(QStringLiteral("symbol,s\nb\na"), moversList));
         QCOMPARE(column(*moversList, symbolOf), (QStringList{"b", "a"}));
 
         QSettings stored(Settings::instance()->fileName(), QSettings::IniFormat);
         QVERIFY(!stored.contains(QStringLiteral("Data/quoteList10")));
         QVERIFY(stored.contains(QStringLiteral("Data/quoteList7")));
-        Settings::instance()->setSortAttribute(6, 0);
+        Settings::instance()->setSortAttribute(Tab::Search, SortAttribute::Manual);
     }
 };
 

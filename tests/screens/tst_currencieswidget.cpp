@@ -27,7 +27,7 @@ namespace {
 bool rowShowsColour(QuoteListDelegate &delegate, const Quote &quote, const QRect &region,
                     const QColor &colour)
 {
-    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
     list->clear();
     list->append(new Quote(quote));
     QImage image(400, 50, QImage::Format_RGB32);
@@ -104,7 +104,7 @@ void TestCurrenciesWidget::rowColoursFollowTheSign()
     quote.setMessage(message);
     quote.setPositiveChange(positive);
     quote.setNegativeChange(negative);
-    QuoteListDelegate delegate(2);
+    QuoteListDelegate delegate(ListId::Quotes);
     // The change cells lie in the box, 8 pixels in from the right edge.
     QVERIFY(rowShowsColour(delegate, quote, QRect(327, 4, 65, 42), changeColour));
     // The time cell: 85 in from the right, a quarter of the row wide.
@@ -124,7 +124,7 @@ void TestCurrenciesWidget::flagLookup()
 {
     QFETCH(QString, code);
     QFETCH(QString, flag);
-    CurrenciesListDelegate delegate(9);
+    CurrenciesListDelegate delegate(ListId::Currencies);
     if (code != flag)
         QTest::ignoreMessage(QtCriticalMsg, "[CurrenciesListDelegate] : invalid flag");
     QCOMPARE(&delegate.flag(code), &delegate.flag(flag));
@@ -132,7 +132,7 @@ void TestCurrenciesWidget::flagLookup()
 
 void TestCurrenciesWidget::tapOpensDetailsWithoutHoldMenu()
 {
-    GUIController::instance()->showWidget(5);
+    GUIController::instance()->showWidget(Tab::Currencies);
     auto *currencies = m_fixture.current<CurrenciesWidget>();
     QVERIFY(currencies);
     QTRY_VERIFY_WITH_TIMEOUT(currencies->refreshButton()->isEnabled(), 10000);
@@ -140,13 +140,13 @@ void TestCurrenciesWidget::tapOpensDetailsWithoutHoldMenu()
     QVERIFY(!currencies->listWidget()->holdMenu());
 
     Quote pair;
-    DataProvider::instance()->getQuoteList(9)->copyDataTo(0, pair);
+    DataProvider::instance()->getQuoteList(ListId::Currencies)->copyDataTo(0, pair);
     const QStringList codes = pair.symbol().split(QLatin1Char('_'));
     QCOMPARE(codes.size(), 2);
     QVERIFY(ScreensFixture::tap(currencies->listWidget(), 0));
     auto *details = m_fixture.current<QuoteDetailsWidget>();
     QVERIFY(details);
-    QCOMPARE(details->listId(), 9u);
+    QCOMPARE(details->listId(), ListId::Currencies);
     QCOMPARE(details->findChild<QLabel *>(QStringLiteral("SymbolText"))->text(),
              codes.first() + QStringLiteral(" / ") + codes.last());
     QVERIFY(details->findChild<QLabel *>(QStringLiteral("NameText"))->text().isEmpty());

@@ -64,7 +64,7 @@ void TestFeedbackWidget::cleanup()
 
 FeedbackWidget *TestFeedbackWidget::showFeedback()
 {
-    GUIController::instance()->showWidget(8);
+    GUIController::instance()->showWidget(Tab::Info);
     auto *info = ScreensClient::current<InfoWidget>();
     if (!info)
         return nullptr;
@@ -82,7 +82,7 @@ void TestFeedbackWidget::fill(FeedbackWidget *screen, const QString &email, cons
 
 void TestFeedbackWidget::infoPage()
 {
-    GUIController::instance()->showWidget(8);
+    GUIController::instance()->showWidget(Tab::Info);
     auto *info = ScreensClient::current<InfoWidget>();
     QVERIFY(info);
     const QString text = info->textBrowser()->toPlainText();

@@ -95,7 +95,7 @@ void TestLoginWidget::cleanup()
 
 LoginWidget *TestLoginWidget::showLoginTab()
 {
-    GUIController::instance()->showWidget(9);
+    GUIController::instance()->showWidget(Tab::Login);
     return ScreensClient::current<LoginWidget>();
 }
 
@@ -109,12 +109,12 @@ void TestLoginWidget::typeCredentials(LoginWidget *screen, const QString &user, 
 
 QString TestLoginWidget::tabLabel()
 {
-    return ScreensClient::dispatcher()->mainWidget()->tabMenuWidget()->tabDelegate()->label(9);
+    return ScreensClient::dispatcher()->mainWidget()->tabMenuWidget()->tabDelegate()->label(Tab::Login);
 }
 
 QString TestLoginWidget::delayTextOnQuotes()
 {
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
     const QString text = ScreensClient::dispatcher()->mainWidget()->statusWidget()->text();
     return text;
 }
@@ -222,7 +222,7 @@ void TestLoginWidget::loginAndLogout()
     QVERIFY2(delayTextOnQuotes().startsWith(QStringLiteral("Real time. Last refresh: ")),
              qPrintable(delayTextOnQuotes()));
 
-    GUIController::instance()->showWidget(9);
+    GUIController::instance()->showWidget(Tab::Login);
     auto *logout = ScreensClient::current<LogoutWidget>();
     QVERIFY(logout);
     QCOMPARE(logout->label()->text(),
@@ -461,7 +461,7 @@ void TestLoginWidget::logoutWithRestoredKey()
     // After a restart the key comes from the store and no password is in memory.
     CredentialHolder::instance()->restoreKey(QStringLiteral("0123456789abcdef0123456789abcdef"),
                                              QDateTime::currentDateTime());
-    GUIController::instance()->showWidget(9);
+    GUIController::instance()->showWidget(Tab::Login);
     auto *logout = ScreensClient::current<LogoutWidget>();
     QVERIFY(logout);
     QCOMPARE(tabLabel(), QStringLiteral("Logout"));

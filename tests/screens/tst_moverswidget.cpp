@@ -72,7 +72,7 @@ void TestMoversWidget::initTestCase()
 QStringList TestMoversWidget::exchanges() const
 {
     QStringList out;
-    QuoteList *list = DataProvider::instance()->getQuoteList(7);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Movers);
     for (int i = 0; i < list->size(); ++i)
         out << list->data(i)->exchangeId();
     out.removeDuplicates();
@@ -81,7 +81,7 @@ QStringList TestMoversWidget::exchanges() const
 
 void TestMoversWidget::loadsTheStoredMarketWithoutRefreshButton()
 {
-    GUIController::instance()->showWidget(3);
+    GUIController::instance()->showWidget(Tab::Movers);
     MoversWidget *movers = screen();
     QVERIFY(movers);
     QCOMPARE(movers->market(), Settings::instance()->getMoversMarket());
@@ -106,18 +106,19 @@ void TestMoversWidget::marketChoiceStoresAndRequests()
     QCOMPARE(movers->market(), 1);
     QCOMPARE(movers->moversMenu()->market(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(exchanges() != before, 10000);
-    QTRY_COMPARE(movers->listWidget()->rowCount(), DataProvider::instance()->getQuoteList(7)->size());
+    QTRY_COMPARE(movers->listWidget()->rowCount(),
+                 DataProvider::instance()->getQuoteList(ListId::Movers)->size());
     // Choosing the selected market again still asks again.
-    DataProvider::instance()->getQuoteList(7)->clear();
+    DataProvider::instance()->getQuoteList(ListId::Movers)->clear();
     QTest::mouseClick(movers->selectMarketButton(), Qt::LeftButton);
     QVERIFY(ScreensFixture::tap(movers->popupList(), 1));
-    QTRY_VERIFY_WITH_TIMEOUT(DataProvider::instance()->getQuoteList(7)->size() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(DataProvider::instance()->getQuoteList(ListId::Movers)->size() > 0, 10000);
 }
 
 void TestMoversWidget::menuRefreshRequestsAgain()
 {
     MoversWidget *movers = screen();
-    DataProvider::instance()->getQuoteList(7)->clear();
+    DataProvider::instance()->getQuoteList(ListId::Movers)->clear();
     movers->listWidget()->updateList();
     QVERIFY(ScreensFixture::tapMenu(movers->menuDialog()->menuList(), MenuListWidget::Refresh));
     QTRY_VERIFY_WITH_TIMEOUT(movers->listWidget()->rowCount() > 0, 10000);
@@ -129,7 +130,7 @@ void TestMoversWidget::manualRequestsLeaveTheRefreshThreadAlone()
     previousHandler = qInstallMessageHandler(recordRefreshThreadLines);
     const auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
     MoversWidget *movers = screen();
-    QuoteList *list = DataProvider::instance()->getQuoteList(7);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Movers);
 
     list->clear();
     QTest::mouseClick(movers->selectMarketButton(), Qt::LeftButton);
@@ -149,7 +150,7 @@ void TestMoversWidget::rowMenuOffersNewsAndTrade()
     QVERIFY(ScreensFixture::hold(list, 0));
     MenuListWidget *menu = list->holdMenu()->menuList();
     Quote held;
-    DataProvider::instance()->getQuoteList(7)->copyDataTo(0, held);
+    DataProvider::instance()->getQuoteList(ListId::Movers)->copyDataTo(0, held);
     QCOMPARE(ScreensFixture::menuRow(menu, MenuListWidget::TradeIt) >= 0, held.isTradable());
     QVERIFY(ScreensFixture::menuRow(menu, MenuListWidget::LatestNews) >= 0);
     QCOMPARE(menu->menuList()->size(), held.isTradable() ? 2 : 1);
@@ -160,13 +161,13 @@ void TestMoversWidget::historyKeepsTheMarket()
 {
     MoversWidget *movers = screen();
     movers->setMarket(5, false);
-    GUIController::instance()->showWidget(4);
-    const auto history = m_fixture.dispatcher()->history(3);
+    GUIController::instance()->showWidget(Tab::Indices);
+    const auto history = m_fixture.dispatcher()->history(Tab::Movers);
     QCOMPARE(history.size(), 1);
     auto *state = dynamic_cast<MoversListState *>(history.last().state.get());
     QVERIFY(state);
     QCOMPARE(state->market(), 5);
-    GUIController::instance()->showWidget(3);
+    GUIController::instance()->showWidget(Tab::Movers);
     QVERIFY(screen());
     QCOMPARE(screen()->market(), 5);
     QCOMPARE(screen()->moversMenu()->market(), 5);

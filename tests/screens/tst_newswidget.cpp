@@ -70,11 +70,13 @@ NewsWidget *TestNewsWidget::showNewsTab()
     // nothing under way lands in a later case.
     auto *refresher = RefreshThread::instance();
     QSignalSpy updated(NetworkController::instance(), &NetworkController::listUpdated);
-    GUIController::instance()->showWidget(2);
+    GUIController::instance()->showWidget(Tab::News);
     auto *screen = ScreensClient::current<NewsWidget>();
     const auto settled = [&] {
         const RefreshThread::Phase phase = refresher->phase();
-        const auto ofTab = [&](const QList<QVariant> &signal) { return signal.at(0).toInt() == 2; };
+        const auto ofTab = [&](const QList<QVariant> &signal) {
+            return signal.at(0).value<Tab>() == Tab::News;
+        };
         return std::any_of(updated.cbegin(), updated.cend(), ofTab) && !screen->listWidget()->isLoading() &&
                screen->listWidget()->rowCount() > 0 &&
                (phase == RefreshThread::Phase::WaitingForInterval ||
@@ -187,7 +189,7 @@ void TestNewsWidget::articleAndBackRestoresOffset()
 void TestNewsWidget::instrumentNews()
 {
     NetworkController::instance()->sendCustomListRequest(false);
-    QuoteList *quotes = DataProvider::instance()->getQuoteList(2);
+    QuoteList *quotes = DataProvider::instance()->getQuoteList(ListId::Quotes);
     QVERIFY(quotes);
     QTRY_VERIFY_WITH_TIMEOUT(quotes->size() > 0, 20000);
     Quote quote;

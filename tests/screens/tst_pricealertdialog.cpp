@@ -207,13 +207,13 @@ private Q_SLOTS:
 
     void detailsMenuOpensTheDialog()
     {
-        QuoteList *list = DataProvider::instance()->getQuoteList(2);
+        QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
         {
             QMutexLocker locker(list);
             list->clear();
             list->append(new Quote(salomon()));
         }
-        GUIController::instance()->showQuoteDetailsWidget(2, 0);
+        GUIController::instance()->showQuoteDetailsWidget(ListId::Quotes, 0);
         auto *details = m_fixture.current<QuoteDetailsWidget>();
         QVERIFY(details);
         MenuListWidget *menu = details->menuDialog()->menuList();
@@ -240,7 +240,7 @@ private Q_SLOTS:
 
     void alertListFromTheSettings()
     {
-        QuoteList *list = DataProvider::instance()->getQuoteList(2);
+        QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
         {
             QMutexLocker locker(list);
             list->clear();
@@ -256,7 +256,7 @@ private Q_SLOTS:
         fired.check(QStringLiteral("89.5"), QString(), QDateTime::currentDateTime());
         AlertStore::instance()->put(fired);
 
-        m_fixture.dispatcher()->showTab(7);
+        m_fixture.dispatcher()->showTab(Tab::Settings);
         auto *settings = m_fixture.current<SettingsWidget>();
         QVERIFY(settings);
         QCOMPARE(settings->settings()->data(SettingsWidget::PriceAlertsRow)->selectedOption()->label(),

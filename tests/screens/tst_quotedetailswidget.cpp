@@ -86,7 +86,7 @@ void TestQuoteDetailsWidget::initTestCase()
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
     m_fixture.start();
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
     auto *quotes = m_fixture.current<QuoteWidget>();
     QVERIFY(quotes);
     QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
@@ -107,7 +107,7 @@ QString TestQuoteDetailsWidget::labelText(const char *name) const
 
 QuoteDetailsWidget *TestQuoteDetailsWidget::openDetails(int row)
 {
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
     auto *quotes = m_fixture.current<QuoteWidget>();
     // Let the new screen's request land first, so that the rows stay put while the test reads them.
     if (!quotes || !QTest::qWaitFor([quotes] { return quotes->refreshButton()->isEnabled(); }, 10000))
@@ -122,8 +122,8 @@ void TestQuoteDetailsWidget::tapOpensTheRightInstrument()
     QuoteDetailsWidget *details = openDetails(1);
     QVERIFY(details);
     Quote expected;
-    QVERIFY(DataProvider::instance()->getQuoteList(2)->copyDataTo(1, expected));
-    QCOMPARE(details->listId(), 2u);
+    QVERIFY(DataProvider::instance()->getQuoteList(ListId::Quotes)->copyDataTo(1, expected));
+    QCOMPARE(details->listId(), ListId::Quotes);
     QCOMPARE(details->index(), 1u);
     QCOMPARE(details->quote().key(), expected.key());
     QCOMPARE(labelText("SymbolText"), expected.symbol());
@@ -138,7 +138,7 @@ void TestQuoteDetailsWidget::tapOpensTheRightInstrument()
 
 void TestQuoteDetailsWidget::nextAndPreviousWalkTheList()
 {
-    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
     const int last = list->size() - 1;
     QuoteDetailsWidget *details = openDetails(0);
     QVERIFY(details);
@@ -185,7 +185,7 @@ void TestQuoteDetailsWidget::statusTextCombinesStopAndEstimate()
 
 void TestQuoteDetailsWidget::tradeLinkOpensOnlyForTradable()
 {
-    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
     int tradable = -1;
     for (int i = 0; i < list->size() && tradable < 0; ++i) {
         if (list->data(i)->isTradable())
@@ -201,12 +201,12 @@ void TestQuoteDetailsWidget::tradeLinkOpensOnlyForTradable()
     QVERIFY(m_browser.opened.first().toString().contains(details->quote().isin()));
 
     // The same screen over a record that cannot be traded opens nothing.
-    QuoteList *results = DataProvider::instance()->getQuoteList(10);
+    QuoteList *results = DataProvider::instance()->getQuoteList(ListId::Search);
     Quote plain;
     plain.setKey(QStringLiteral("plain"));
     plain.setTypeId(5);
     results->append(new Quote(plain));
-    GUIController::instance()->showQuoteDetailsWidget(10, uint(results->size() - 1));
+    GUIController::instance()->showQuoteDetailsWidget(ListId::Search, uint(results->size() - 1));
     details = m_fixture.current<QuoteDetailsWidget>();
     QVERIFY(details);
     QCOMPARE(details->quote().key(), QStringLiteral("plain"));
@@ -302,7 +302,7 @@ void TestQuoteDetailsWidget::chartKeepsOneImagePerOrientation()
 {
     QuoteDetailsWidget *details = openDetails(2);
     QVERIFY(details);
-    GUIController::instance()->showQuoteChartWidget(2, 2);
+    GUIController::instance()->showQuoteChartWidget(ListId::Quotes, 2);
     auto *chart = m_fixture.current<QuoteChartWidget>();
     QVERIFY(chart);
     QTRY_VERIFY_WITH_TIMEOUT(!chart->chart(true).isNull(), 10000);
@@ -324,14 +324,14 @@ void TestQuoteDetailsWidget::chartKeepsOneImagePerOrientation()
 
 void TestQuoteDetailsWidget::addFromIndicesIsOfferedOnce()
 {
-    GUIController::instance()->showWidget(4);
+    GUIController::instance()->showWidget(Tab::Indices);
     auto *indices = m_fixture.current<QuoteWidget>();
     QVERIFY(indices);
     QTRY_VERIFY_WITH_TIMEOUT(indices->refreshButton()->isEnabled(), 10000);
     QVERIFY(indices->listWidget()->rowCount() > 0);
 
     // One row already in the watch list and one that is not.
-    QuoteList *rows = DataProvider::instance()->getQuoteList(8);
+    QuoteList *rows = DataProvider::instance()->getQuoteList(ListId::Indices);
     int watched = -1;
     int fresh = -1;
     for (int i = 0; i < rows->size(); ++i) {
@@ -345,7 +345,7 @@ void TestQuoteDetailsWidget::addFromIndicesIsOfferedOnce()
     QVERIFY(ScreensFixture::tap(indices->listWidget(), watched));
     auto *details = m_fixture.current<QuoteDetailsWidget>();
     QVERIFY(details);
-    QCOMPARE(details->listId(), 8u);
+    QCOMPARE(details->listId(), ListId::Indices);
     QCOMPARE(ScreensFixture::menuRow(details->menuDialog()->menuList(), QuoteDetailsMenuListWidget::AddThis),
              -1);
 
@@ -353,11 +353,11 @@ void TestQuoteDetailsWidget::addFromIndicesIsOfferedOnce()
     GUIController::instance()->updateQuoteDetailsWidget(uint(fresh));
     MenuListWidget *menu = details->menuDialog()->menuList();
     QCOMPARE(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::AddThis), 0);
-    const int before = DataProvider::instance()->getQuoteList(2)->size();
+    const int before = DataProvider::instance()->getQuoteList(ListId::Quotes)->size();
     // The keyboard on the entry below: it stays on that entry as the one above goes.
     menu->setCurrentRow(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::Chart));
     QVERIFY(ScreensFixture::tapMenu(menu, QuoteDetailsMenuListWidget::AddThis));
-    QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), before + 1);
+    QCOMPARE(DataProvider::instance()->getQuoteList(ListId::Quotes)->size(), before + 1);
     QVERIFY(Settings::instance()->getLocalListQuoteKeys().contains(details->quote().key()));
     QCOMPARE(ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::AddThis), -1);
     QCOMPARE(menu->currentRow(), ScreensFixture::menuRow(menu, QuoteDetailsMenuListWidget::Chart));
@@ -383,11 +383,11 @@ void TestQuoteDetailsWidget::addOnAPersonalPageOnlyAsksTheBank()
     ServerFetch bank(m_server->caCertificates());
     const auto page = [&] { return bank.get(pageUrl, "big5=" + accessKey.toLatin1()).body; };
 
-    GUIController::instance()->showWidget(4);
+    GUIController::instance()->showWidget(Tab::Indices);
     auto *indices = m_fixture.current<QuoteWidget>();
     QVERIFY(indices);
     QTRY_VERIFY_WITH_TIMEOUT(indices->refreshButton()->isEnabled(), 10000);
-    QuoteList *rows = DataProvider::instance()->getQuoteList(8);
+    QuoteList *rows = DataProvider::instance()->getQuoteList(ListId::Indices);
     int fresh = -1;
     for (int i = 0; i < rows->size() && fresh < 0; ++i) {
         const QString key = rows->data(i)->key();
@@ -437,14 +437,14 @@ void TestQuoteDetailsWidget::openMenuKeepsItsEntryAcrossRefreshes()
 
 void TestQuoteDetailsWidget::keyboardStartsOnTheDetails()
 {
-    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
     int tradable = -1;
     for (int i = 0; i < list->size() && tradable < 0; ++i) {
         if (list->data(i)->isTradable())
             tradable = i;
     }
     QVERIFY2(tradable >= 0, "the selection holds a tradable share");
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
     auto *quotes = m_fixture.current<QuoteWidget>();
     QVERIFY(quotes);
     QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);

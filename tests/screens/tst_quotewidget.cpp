@@ -41,7 +41,7 @@ namespace {
 QStringList shownKeys()
 {
     QStringList keys;
-    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
     QMutexLocker locker(list);
     for (int i = 0; i < list->size(); ++i)
         keys << list->data(i)->key();
@@ -99,7 +99,7 @@ void TestQuoteWidget::initTestCase()
 QuoteWidget *TestQuoteWidget::restartScreen()
 {
     // Tapping the current tab builds a fresh root screen, which asks the server again.
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
     QuoteWidget *quotes = screen();
     if (quotes && !QTest::qWaitFor([quotes] { return quotes->refreshButton()->isEnabled(); }, 10000))
         return nullptr;
@@ -108,7 +108,7 @@ QuoteWidget *TestQuoteWidget::restartScreen()
 
 void TestQuoteWidget::firstStartShowsTheSelection()
 {
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
     QuoteWidget *quotes = screen();
     QVERIFY(quotes);
     QVERIFY(quotes->listWidget()->isLoading());
@@ -128,7 +128,7 @@ void TestQuoteWidget::refreshUpdatesRowsAndStatusTime()
 {
     QuoteWidget *quotes = screen();
     QVERIFY(quotes);
-    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
     // Mark the record shown now: a refill replaces it (comparing addresses would not tell, since a new
     // record may be allocated where the old one was).
     const QString stale = QStringLiteral("stale record");
@@ -139,7 +139,7 @@ void TestQuoteWidget::refreshUpdatesRowsAndStatusTime()
     list->unlock();
     QVERIFY(shown);
     // A second tick so that the refresh time visibly moves on.
-    const QString firstTime = NetworkController::instance()->getLastRefresh(1);
+    const QString firstTime = NetworkController::instance()->getLastRefresh(Tab::Quotes);
     QTRY_VERIFY(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) != firstTime);
     QTest::mouseClick(quotes->refreshButton(), Qt::LeftButton);
     QVERIFY(!quotes->refreshButton()->isEnabled());
@@ -148,7 +148,7 @@ void TestQuoteWidget::refreshUpdatesRowsAndStatusTime()
     Quote first;
     QVERIFY(list->copyDataTo(0, first));
     QVERIFY(first.message() != stale);
-    const QString time = NetworkController::instance()->getLastRefresh(1);
+    const QString time = NetworkController::instance()->getLastRefresh(Tab::Quotes);
     QVERIFY(time != firstTime);
     QVERIFY(m_fixture.dispatcher()->mainWidget()->statusWidget()->text().endsWith(time));
 }
@@ -224,7 +224,7 @@ void TestQuoteWidget::deleteAsksAndSurvivesARestart()
     QCOMPARE(shownKeys(), before);
 
     Quote held;
-    DataProvider::instance()->getQuoteList(2)->copyDataTo(1, held);
+    DataProvider::instance()->getQuoteList(ListId::Quotes)->copyDataTo(1, held);
     list = screen()->listWidget();
     QVERIFY(ScreensFixture::hold(list, 1));
     ScreensFixture::answerNextQuestion(true);
@@ -247,13 +247,13 @@ void TestQuoteWidget::sortingMarksTheEntryAndHidesMoves()
     QVERIFY(menu->parentWidget()->isVisible());
     QVERIFY(ScreensFixture::tapMenu(menu, MenuListWidget::SortSymbol));
     QVERIFY(!menu->parentWidget()->isVisible());
-    QCOMPARE(Settings::instance()->getSortAttribute(1), 1);
+    QCOMPARE(Settings::instance()->getSortAttribute(Tab::Quotes), SortAttribute::Symbol);
     for (int i = 0; i < menu->menuList()->size(); ++i) {
         const Menu *entry = menu->menuList()->data(i);
         QCOMPARE(entry->marked(), entry->action() == MenuListWidget::SortSymbol);
     }
     QStringList symbols;
-    QuoteList *list = DataProvider::instance()->getQuoteList(2);
+    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
     for (int i = 0; i < list->size(); ++i)
         symbols << list->data(i)->symbol();
     QStringList sorted = symbols;
@@ -274,7 +274,7 @@ void TestQuoteWidget::sortingMarksTheEntryAndHidesMoves()
     QCOMPARE(menu->menuList()->data(ScreensFixture::menuRow(menu, MenuListWidget::SortSymbol))->marked(),
              true);
     QVERIFY(ScreensFixture::tapMenu(menu, MenuListWidget::SortManual));
-    QCOMPARE(Settings::instance()->getSortAttribute(1), 0);
+    QCOMPARE(Settings::instance()->getSortAttribute(Tab::Quotes), SortAttribute::Manual);
 }
 
 void TestQuoteWidget::clearListEmptiesTheLocalList()
@@ -283,7 +283,7 @@ void TestQuoteWidget::clearListEmptiesTheLocalList()
     auto *menu = quotes->menuDialog()->menuList();
     ScreensFixture::answerNextQuestion(true);
     QVERIFY(ScreensFixture::tapMenu(menu, 9));
-    QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), 0);
+    QCOMPARE(DataProvider::instance()->getQuoteList(ListId::Quotes)->size(), 0);
     QVERIFY(Settings::instance()->getLocalListQuoteKeys().isEmpty());
     QCOMPARE(quotes->listWidget()->rowCount(), 0);
 }
@@ -294,8 +294,9 @@ void TestQuoteWidget::restoreSmiRefillsTheList()
     auto *menu = quotes->menuDialog()->menuList();
     ScreensFixture::answerNextQuestion(true);
     QVERIFY(ScreensFixture::tapMenu(menu, 10));
-    QTRY_VERIFY_WITH_TIMEOUT(DataProvider::instance()->getQuoteList(2)->size() > 3, 10000);
-    QTRY_COMPARE(quotes->listWidget()->rowCount(), DataProvider::instance()->getQuoteList(2)->size());
+    QTRY_VERIFY_WITH_TIMEOUT(DataProvider::instance()->getQuoteList(ListId::Quotes)->size() > 3, 10000);
+    QTRY_COMPARE(quotes->listWidget()->rowCount(),
+                 DataProvider::instance()->getQuoteList(ListId::Quotes)->size());
     QVERIFY(!Settings::instance()->getSendSmiRequest());
     QCOMPARE(Settings::instance()->getLocalListQuoteKeys(), shownKeys());
 }
@@ -339,7 +340,7 @@ void TestQuoteWidget::removeTakesTheInstrumentItNamed()
     const QStringList before = shownKeys();
     QVERIFY(before.size() >= 3);
     Quote held;
-    QVERIFY(DataProvider::instance()->getQuoteList(2)->copyDataTo(1, held));
+    QVERIFY(DataProvider::instance()->getQuoteList(ListId::Quotes)->copyDataTo(1, held));
     QCOMPARE(held.key(), before.at(1));
 
     // The first instrument leaves the list at its source (another device); the next answer, delayed, moves
@@ -394,12 +395,12 @@ void TestQuoteWidget::sortSurvivesTheMenuBeingRebuilt()
     Settings::instance()->setPage(QStringLiteral("Shares"), QStringLiteral("Swiss"));
     const auto restore = qScopeGuard([] {
         Settings::instance()->setPage(QLatin1String(Settings::LocalPageFolder), QString());
-        Settings::instance()->setSortAttribute(1, 0);
+        Settings::instance()->setSortAttribute(Tab::Quotes, SortAttribute::Manual);
     });
     auto *menu = quotes->menuDialog()->menuList();
     QTest::mouseClick(quotes->menuButton(), Qt::LeftButton);
     QVERIFY(ScreensFixture::tapMenu(menu, MenuListWidget::SortName));
-    QCOMPARE(Settings::instance()->getSortAttribute(1), 2);
+    QCOMPARE(Settings::instance()->getSortAttribute(Tab::Quotes), SortAttribute::Name);
     QVERIFY(ScreensFixture::menuRow(menu, MenuListWidget::SortName) >= 0);
     for (int i = 0; i < menu->menuList()->size(); ++i) {
         const Menu *entry = menu->menuList()->data(i);

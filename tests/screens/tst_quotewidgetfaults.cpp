@@ -42,7 +42,7 @@ private Q_SLOTS:
     void searchFailureEnablesTheButtons();
 
 private:
-    QuoteWidget *refreshed(int tab);
+    QuoteWidget *refreshed(Tab tab);
     bool fault(int status, bool cut = false);
 
     std::unique_ptr<DemoServer> m_server;
@@ -66,7 +66,7 @@ bool TestQuoteWidgetFaults::fault(int status, bool cut)
     return m_server->setFault(fault);
 }
 
-QuoteWidget *TestQuoteWidgetFaults::refreshed(int tab)
+QuoteWidget *TestQuoteWidgetFaults::refreshed(Tab tab)
 {
     // The first show also runs one background cycle, which fetches the same list for the quote tabs. Every
     // answer under way lands here: one landing in a later case would be taken for that case's.
@@ -77,7 +77,7 @@ QuoteWidget *TestQuoteWidgetFaults::refreshed(int tab)
     auto *screen = m_fixture.current<QuoteWidget>();
     const auto settled = [&] {
         const RefreshThread::Phase phase = refresher->phase();
-        const auto ofTab = [&](const QList<QVariant> &signal) { return signal.at(0).toInt() == tab; };
+        const auto ofTab = [&](const QList<QVariant> &signal) { return signal.at(0).value<Tab>() == tab; };
         return std::count_if(updated.cbegin(), updated.cend(), ofTab) >= answers &&
                !screen->listWidget()->isLoading() &&
                (phase == RefreshThread::Phase::WaitingForInterval ||
@@ -91,7 +91,7 @@ QuoteWidget *TestQuoteWidgetFaults::refreshed(int tab)
 void TestQuoteWidgetFaults::lostConnectionSaysSo()
 {
     QVERIFY(fault(0, true));
-    QuoteWidget *quotes = refreshed(1);
+    QuoteWidget *quotes = refreshed(Tab::Quotes);
     QVERIFY(quotes);
     QVERIFY(quotes->refreshButton()->isEnabled());
     QCOMPARE(quotes->listWidget()->rowCount(), 0);
@@ -103,11 +103,11 @@ void TestQuoteWidgetFaults::lostConnectionSaysSo()
 void TestQuoteWidgetFaults::serverErrorKeepsThePreviousAnswer()
 {
     QVERIFY(m_server->clearFaults());
-    QuoteWidget *quotes = refreshed(1);
+    QuoteWidget *quotes = refreshed(Tab::Quotes);
     QVERIFY(quotes);
     const int rows = quotes->listWidget()->rowCount();
     QVERIFY(rows > 0);
-    const QString first = DataProvider::instance()->getQuoteList(2)->data(0)->key();
+    const QString first = DataProvider::instance()->getQuoteList(ListId::Quotes)->data(0)->key();
 
     QVERIFY(fault(503));
     QSignalSpy updated(NetworkController::instance(), &NetworkController::listUpdated);
@@ -116,7 +116,7 @@ void TestQuoteWidgetFaults::serverErrorKeepsThePreviousAnswer()
     QTRY_VERIFY_WITH_TIMEOUT(!updated.isEmpty(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 15000);
     QCOMPARE(quotes->listWidget()->rowCount(), rows);
-    QCOMPARE(DataProvider::instance()->getQuoteList(2)->data(0)->key(), first);
+    QCOMPARE(DataProvider::instance()->getQuoteList(ListId::Quotes)->data(0)->key(), first);
     QVERIFY(quotes->failureNotice()->isVisible());
     QCOMPARE(quotes->failureNotice()->text(),
              FailureNotice::message(HTTPRequestForGUIObject::Failure::ServerError));
@@ -125,7 +125,7 @@ void TestQuoteWidgetFaults::serverErrorKeepsThePreviousAnswer()
 void TestQuoteWidgetFaults::serverErrorOnAnEmptyListSaysSo()
 {
     QVERIFY(fault(503));
-    QuoteWidget *movers = refreshed(3);
+    QuoteWidget *movers = refreshed(Tab::Movers);
     QVERIFY(movers);
     QCOMPARE(movers->listWidget()->rowCount(), 0);
     QCOMPARE(movers->listWidget()->failureText(),
@@ -137,10 +137,10 @@ void TestQuoteWidgetFaults::emptyAnswerShowsEmptyList()
     QVERIFY(m_server->clearFaults());
     // Keys the bank does not know give a table without rows.
     Settings::instance()->setLocalListQuoteKeys({QStringLiteral("nosuchkey")});
-    QuoteWidget *quotes = refreshed(1);
+    QuoteWidget *quotes = refreshed(Tab::Quotes);
     QVERIFY(quotes);
     QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 15000);
-    QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), 0);
+    QCOMPARE(DataProvider::instance()->getQuoteList(ListId::Quotes)->size(), 0);
     QCOMPARE(quotes->listWidget()->rowCount(), 0);
     QVERIFY(!quotes->listWidget()->isLoading());
     QVERIFY(quotes->listWidget()->failureText().isEmpty());
@@ -150,7 +150,7 @@ void TestQuoteWidgetFaults::foreignAnswerEmptiesTheList()
 {
     // An HTML page with status 200 reads as a table of unknown columns and no rows.
     QVERIFY(fault(200));
-    QuoteWidget *indices = refreshed(4);
+    QuoteWidget *indices = refreshed(Tab::Indices);
     QVERIFY(indices);
     QTRY_VERIFY_WITH_TIMEOUT(indices->refreshButton()->isEnabled(), 15000);
     QCOMPARE(indices->listWidget()->rowCount(), 0);
@@ -159,7 +159,7 @@ void TestQuoteWidgetFaults::foreignAnswerEmptiesTheList()
 void TestQuoteWidgetFaults::searchFailureEnablesTheButtons()
 {
     QVERIFY(fault(503));
-    GUIController::instance()->showWidget(6);
+    GUIController::instance()->showWidget(Tab::Search);
     auto *search = m_fixture.current<SearchWidget>();
     QVERIFY(search);
     search->searchEdit()->setText(QStringLiteral("abc"));

@@ -42,7 +42,7 @@ private Q_SLOTS:
     void unparsableAnswerLeavesTheList();
 
 private:
-    QuoteWidget *refreshed(int tab);
+    QuoteWidget *refreshed(Tab tab);
 
     NetScriptedServer m_server;
     QByteArray m_answer;
@@ -58,7 +58,7 @@ void TestQuoteWidgetParse::initTestCase()
     m_fixture.start();
 }
 
-QuoteWidget *TestQuoteWidgetParse::refreshed(int tab)
+QuoteWidget *TestQuoteWidgetParse::refreshed(Tab tab)
 {
     GUIController::instance()->showWidget(tab);
     auto *screen = m_fixture.current<QuoteWidget>();
@@ -73,7 +73,7 @@ QuoteWidget *TestQuoteWidgetParse::refreshed(int tab)
 void TestQuoteWidgetParse::answerFillsTheList()
 {
     m_answer = NetScriptedServer::response(200, table(3));
-    QuoteWidget *quotes = refreshed(1);
+    QuoteWidget *quotes = refreshed(Tab::Quotes);
     QVERIFY(quotes);
     QCOMPARE(quotes->listWidget()->rowCount(), 3);
 }
@@ -83,14 +83,14 @@ void TestQuoteWidgetParse::unparsableAnswerLeavesTheList()
     // A body without even a header line does not parse.
     m_answer = NetScriptedServer::response(200, QByteArray());
     const int requests = m_server.requests().size();
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
     auto *quotes = m_fixture.current<QuoteWidget>();
     QVERIFY(quotes);
     QTRY_VERIFY_WITH_TIMEOUT(m_server.requests().size() > requests, 10000);
     // No update follows an answer that does not parse; give it the time a parse takes.
     QTest::qWait(300);
     QCOMPARE(quotes->listWidget()->rowCount(), 3);
-    QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), 3);
+    QCOMPARE(DataProvider::instance()->getQuoteList(ListId::Quotes)->size(), 3);
     // The load has ended all the same: Refresh is usable again.
     QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
 }

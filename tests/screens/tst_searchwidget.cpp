@@ -53,7 +53,7 @@ void TestSearchWidget::initTestCase()
     ScreensFixture::configure(*m_server);
     m_fixture.start();
     // A local list to add to.
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
     auto *quotes = m_fixture.current<QuoteWidget>();
     QVERIFY(quotes);
     QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
@@ -61,7 +61,7 @@ void TestSearchWidget::initTestCase()
 
 SearchWidget *TestSearchWidget::search(const QString &text)
 {
-    GUIController::instance()->showWidget(6);
+    GUIController::instance()->showWidget(Tab::Search);
     auto *screen = m_fixture.current<SearchWidget>();
     if (!screen)
         return nullptr;
@@ -72,7 +72,7 @@ SearchWidget *TestSearchWidget::search(const QString &text)
 
 void TestSearchWidget::searchListsTheResults()
 {
-    GUIController::instance()->showWidget(6);
+    GUIController::instance()->showWidget(Tab::Search);
     auto *screen = m_fixture.current<SearchWidget>();
     QVERIFY(screen);
     QCOMPARE(screen->listWidget()->rowCount(), 0);
@@ -83,7 +83,7 @@ void TestSearchWidget::searchListsTheResults()
     screen = search(QStringLiteral("a"));
     QVERIFY(!screen->searchButton()->isEnabled());
     QVERIFY(screen->listWidget()->isLoading());
-    QTRY_VERIFY_WITH_TIMEOUT(updated.contains(QVariantList{tabForWidget(SEARCH_WIDGET)}), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(updated.contains(QVariantList{QVariant::fromValue(Tab::Search)}), 10000);
     QVERIFY(screen->searchButton()->isEnabled());
     QVERIFY(screen->refreshButton()->isEnabled());
     QVERIFY(screen->listWidget()->rowCount() > 1);
@@ -94,8 +94,8 @@ void TestSearchWidget::plusIconAddsOnce()
 {
     auto *screen = m_fixture.current<SearchWidget>();
     QVERIFY(screen);
-    QuoteList *results = DataProvider::instance()->getQuoteList(10);
-    QuoteList *watch = DataProvider::instance()->getQuoteList(2);
+    QuoteList *results = DataProvider::instance()->getQuoteList(ListId::Search);
+    QuoteList *watch = DataProvider::instance()->getQuoteList(ListId::Quotes);
     int row = -1;
     Quote candidate;
     for (int i = 0; i < results->size() && row < 0; ++i) {
@@ -126,7 +126,7 @@ void TestSearchWidget::serverPageWithoutKeyAddsLocally()
     Settings::instance()->setPage(QStringLiteral("Shares"), QStringLiteral("Swiss"));
     auto *screen = m_fixture.current<SearchWidget>();
     QVERIFY(screen);
-    QuoteList *results = DataProvider::instance()->getQuoteList(10);
+    QuoteList *results = DataProvider::instance()->getQuoteList(ListId::Search);
     const int row = results->size() - 1;
     Quote candidate;
     results->copyDataTo(row, candidate);
@@ -142,14 +142,14 @@ void TestSearchWidget::textTapOpensDetailsAndBackRestores()
     QVERIFY(screen);
     const QString text = screen->searchEdit()->text();
     Quote expected;
-    DataProvider::instance()->getQuoteList(10)->copyDataTo(1, expected);
+    DataProvider::instance()->getQuoteList(ListId::Search)->copyDataTo(1, expected);
     QVERIFY(ScreensFixture::tap(screen->listWidget(), 1, 20));
     auto *details = m_fixture.current<QuoteDetailsWidget>();
     QVERIFY(details);
-    QCOMPARE(details->listId(), 10u);
+    QCOMPARE(details->listId(), ListId::Search);
     QCOMPARE(details->quote().key(), expected.key());
 
-    const int results = DataProvider::instance()->getQuoteList(10)->size();
+    const int results = DataProvider::instance()->getQuoteList(ListId::Search)->size();
     GUIController::instance()->goBack();
     screen = m_fixture.current<SearchWidget>();
     QVERIFY(screen);
@@ -163,12 +163,12 @@ void TestSearchWidget::textTapOpensDetailsAndBackRestores()
 void TestSearchWidget::singleHitOpensDetails()
 {
     Quote target;
-    QVERIFY(DataProvider::instance()->getQuoteList(2)->copyDataTo(0, target));
+    QVERIFY(DataProvider::instance()->getQuoteList(ListId::Quotes)->copyDataTo(0, target));
     QVERIFY(!target.isin().isEmpty());
     search(target.isin());
     QTRY_VERIFY_WITH_TIMEOUT(m_fixture.current<QuoteDetailsWidget>(), 10000);
     auto *details = m_fixture.current<QuoteDetailsWidget>();
-    QCOMPARE(details->listId(), 10u);
+    QCOMPARE(details->listId(), ListId::Search);
     QCOMPARE(details->index(), 0u);
     QCOMPARE(details->quote().key(), target.key());
 }
@@ -176,7 +176,7 @@ void TestSearchWidget::singleHitOpensDetails()
 void TestSearchWidget::singleHitWaitsForItsOwnAnswer()
 {
     Quote target;
-    QVERIFY(DataProvider::instance()->getQuoteList(2)->copyDataTo(1, target));
+    QVERIFY(DataProvider::instance()->getQuoteList(ListId::Quotes)->copyDataTo(1, target));
     QVERIFY(m_server->setFault({.delayMs = 1500, .match = QStringLiteral("listType=Search"), .times = 1}));
     SearchWidget *screen = search(target.isin());
     QVERIFY(screen);

@@ -51,7 +51,7 @@ void TestSelectPageWidget::initTestCase()
     QVERIFY2(m_server->isRunning(), qPrintable(m_server->errorString()));
     ScreensFixture::configure(*m_server);
     m_fixture.start();
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
 }
 
 void TestSelectPageWidget::labels_data()
@@ -95,7 +95,7 @@ void TestSelectPageWidget::loggedInUserChoosesAPage()
     CredentialHolder::instance()->restoreKey(key, QDateTime::currentDateTime());
     QVERIFY(CredentialHolder::instance()->status() != 0);
 
-    GUIController::instance()->showWidget(1);
+    GUIController::instance()->showWidget(Tab::Quotes);
     auto *quotes = m_fixture.current<QuoteWidget>();
     QVERIFY(quotes);
     QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
@@ -115,7 +115,7 @@ void TestSelectPageWidget::loggedInUserChoosesAPage()
     quotes = m_fixture.current<QuoteWidget>();
     QVERIFY(quotes);
     QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 10000);
-    QCOMPARE(DataProvider::instance()->getQuoteList(2)->size(), 8);
+    QCOMPARE(DataProvider::instance()->getQuoteList(ListId::Quotes)->size(), 8);
     // A server page offers no local editing in the menu.
     menu = quotes->menuDialog()->menuList();
     QCOMPARE(ScreensFixture::menuRow(menu, MenuListWidget::SortManual), -1);
@@ -125,11 +125,11 @@ void TestSelectPageWidget::loggedInUserChoosesAPage()
 void TestSelectPageWidget::serverPageEditsReachTheServer()
 {
     const auto restart = [this] {
-        GUIController::instance()->showWidget(1);
+        GUIController::instance()->showWidget(Tab::Quotes);
         auto *quotes = m_fixture.current<QuoteWidget>();
         return quotes && QTest::qWaitFor([quotes] { return quotes->refreshButton()->isEnabled(); }, 10000);
     };
-    QuoteList *watch = DataProvider::instance()->getQuoteList(2);
+    QuoteList *watch = DataProvider::instance()->getQuoteList(ListId::Quotes);
     QCOMPARE(watch->size(), 8);
     const QString removed = watch->data(0)->key();
 
@@ -144,7 +144,7 @@ void TestSelectPageWidget::serverPageEditsReachTheServer()
     QTRY_VERIFY_WITH_TIMEOUT(restart() && watch->size() == 7, 15000);
 
     // The plus icon of a search result adds it to the page on the server.
-    GUIController::instance()->showWidget(6);
+    GUIController::instance()->showWidget(Tab::Search);
     auto *search = m_fixture.current<SearchWidget>();
     QVERIFY(search);
     search->searchEdit()->setText(removed);

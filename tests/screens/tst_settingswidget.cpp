@@ -52,7 +52,7 @@ void TestSettingsWidget::init()
     settings->setAutoRefreshActive(false);
     settings->setWifiRefreshFrequence(7);
     settings->setNewsMultilingual(true);
-    settings->setStartTab(0);
+    settings->setStartTab(Tab::None);
     settings->setMobileId(QStringLiteral("356938035643809"));
     settings->saveAll();
 }
@@ -60,8 +60,8 @@ void TestSettingsWidget::init()
 SettingsWidget *TestSettingsWidget::showSettingsTab()
 {
     // Tapping the tab twice builds a fresh screen from the store.
-    GUIController::instance()->showWidget(7);
-    GUIController::instance()->showWidget(7);
+    GUIController::instance()->showWidget(Tab::Settings);
+    GUIController::instance()->showWidget(Tab::Settings);
     return ScreensClient::current<SettingsWidget>();
 }
 
@@ -83,7 +83,7 @@ void TestSettingsWidget::rowsShowTheStoredValues()
     settings->setAutoRefreshActive(true);
     settings->setWifiRefreshFrequence(45);
     settings->setNewsMultilingual(false);
-    settings->setStartTab(4);
+    settings->setStartTab(Tab::Indices);
     SettingsWidget *screen = showSettingsTab();
     QVERIFY(screen);
     QCOMPARE(screen->settings()->size(), 11);
@@ -137,7 +137,7 @@ void TestSettingsWidget::choiceIsStored()
     QFETCH(QString, stored);
     // Start away from the value chosen, so that the choice shows in the file.
     if (row == SettingsWidget::StartPageRow && stored == QLatin1String("0")) {
-        Settings::instance()->setStartTab(2);
+        Settings::instance()->setStartTab(Tab::News);
         Settings::instance()->saveGeneral();
     }
     SettingsWidget *screen = showSettingsTab();
@@ -186,7 +186,7 @@ void TestSettingsWidget::restoreAllResetsWithoutAsking()
     settings->setAutoRefreshActive(true);
     settings->setWifiRefreshFrequence(120);
     settings->setNewsMultilingual(false);
-    settings->setStartTab(3);
+    settings->setStartTab(Tab::Movers);
     settings->saveGeneral();
     SettingsWidget *screen = showSettingsTab();
     QVERIFY(screen);

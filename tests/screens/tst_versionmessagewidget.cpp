@@ -95,13 +95,13 @@ void TestVersionMessageWidget::buttons()
 
 void TestVersionMessageWidget::okShowsTheQuotes()
 {
-    GUIController::instance()->showWidget(4);
+    GUIController::instance()->showWidget(Tab::Indices);
     GUIController::instance()->showVersionMessageWidget(QStringLiteral("Hello"), false);
     auto *screen = ScreensClient::current<VersionMessageWidget>();
     QVERIFY(screen);
     QTest::mouseClick(screen->okButton(), Qt::LeftButton);
     QCOMPARE(ScreensClient::dispatcher()->currentWidgetType(), QUOTE_WIDGET);
-    QCOMPARE(Settings::instance()->getLastTab(), 1);
+    QCOMPARE(Settings::instance()->getLastTab(), Tab::Quotes);
 }
 
 void TestVersionMessageWidget::links_data()

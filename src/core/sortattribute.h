@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Calvento developers <developers@calvento.ch>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "tab.h"
+
+// The order of a quote list. The numbers are kept in the settings file ("Sorting/...") and follow the sort
+// entries of the list menus.
+enum class SortAttribute : int {
+    Manual = 0,
+    Symbol = 1,
+    Name = 2,
+    ChangePercent = 3, // descending
+};
+
+inline constexpr SortAttribute DefaultSortAttribute = SortAttribute::Manual;
+
+// The tabs whose list the user orders, in the order their settings are written; the movers keep the server's
+// order.
+inline constexpr Tab SortedTabs[] = {Tab::Quotes, Tab::Indices, Tab::Currencies, Tab::Search};
+
+constexpr bool hasSortAttribute(Tab tab)
+{
+    for (const Tab sorted : SortedTabs) {
+        if (sorted == tab)
+            return true;
+    }
+    return false;
+}
