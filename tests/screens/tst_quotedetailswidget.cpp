@@ -49,6 +49,21 @@ public Q_SLOTS:
 };
 
 // Details and chart screens of the watch list's instruments, against the demo bank.
+namespace {
+
+// The first row of the watch list whose instrument can be traded online, -1 if none.
+int firstTradableRow()
+{
+    const QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
+    for (int i = 0; i < list->size(); ++i) {
+        if (list->data(i)->isTradable())
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 class TestQuoteDetailsWidget : public QObject
 {
     Q_OBJECT
@@ -185,12 +200,7 @@ void TestQuoteDetailsWidget::statusTextCombinesStopAndEstimate()
 
 void TestQuoteDetailsWidget::tradeLinkOpensOnlyForTradable()
 {
-    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
-    int tradable = -1;
-    for (int i = 0; i < list->size() && tradable < 0; ++i) {
-        if (list->data(i)->isTradable())
-            tradable = i;
-    }
+    const int tradable = firstTradableRow();
     QVERIFY2(tradable >= 0, "the selection holds a tradable share");
     QuoteDetailsWidget *details = openDetails(tradable);
     QVERIFY(details);
@@ -437,12 +447,7 @@ void TestQuoteDetailsWidget::openMenuKeepsItsEntryAcrossRefreshes()
 
 void TestQuoteDetailsWidget::keyboardStartsOnTheDetails()
 {
-    QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Quotes);
-    int tradable = -1;
-    for (int i = 0; i < list->size() && tradable < 0; ++i) {
-        if (list->data(i)->isTradable())
-            tradable = i;
-    }
+    const int tradable = firstTradableRow();
     QVERIFY2(tradable >= 0, "the selection holds a tradable share");
     GUIController::instance()->showWidget(Tab::Quotes);
     auto *quotes = m_fixture.current<QuoteWidget>();
