@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (!(*fromText.data(i) == *fromBytes->data(i)))
                 std::abort();
         }
-        fromBytes->sort(int(size % 4));
+        fromBytes->sort(SortAttribute(size % 4));
     }
     return 0;
 }
