@@ -5,6 +5,7 @@
 #include "demoserver.h"
 #include "guicontroller.h"
 #include "inerttextbrowser.h"
+#include "listanswers.h"
 #include "menudialog.h"
 #include "networkcontroller.h"
 #include "newscontentwidget.h"
@@ -16,7 +17,6 @@
 #include "popup.h"
 #include "quote.h"
 #include "quotelist.h"
-#include "refreshthread.h"
 #include "screensclient.h"
 #include "settings.h"
 #include "viewdispatcher.h"
@@ -24,10 +24,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 
 class TestNewsWidget : public QObject
@@ -66,21 +64,13 @@ void TestNewsWidget::initTestCase()
 
 NewsWidget *TestNewsWidget::showNewsTab()
 {
-    // The news list's own answer, and the background loop at rest (it starts on the first show), so that
-    // nothing under way lands in a later case.
-    auto *refresher = RefreshThread::instance();
-    QSignalSpy updated(NetworkController::instance(), &NetworkController::listUpdated);
+    // The news list's own answer (the loop fetches no news).
+    const ListAnswers answers(Tab::News);
     GUIController::instance()->showWidget(Tab::News);
     auto *screen = ScreensClient::current<NewsWidget>();
     const auto settled = [&] {
-        const RefreshThread::Phase phase = refresher->phase();
-        const auto ofTab = [&](const QList<QVariant> &signal) {
-            return signal.at(0).value<Tab>() == Tab::News;
-        };
-        return std::any_of(updated.cbegin(), updated.cend(), ofTab) && !screen->listWidget()->isLoading() &&
-               screen->listWidget()->rowCount() > 0 &&
-               (phase == RefreshThread::Phase::WaitingForInterval ||
-                phase == RefreshThread::Phase::WaitingForWakeUp);
+        return answers.count() > 0 && !screen->listWidget()->isLoading() &&
+               screen->listWidget()->rowCount() > 0 && ListAnswers::loopAtRest();
     };
     if (screen && !QTest::qWaitFor(settled, 20000))
         return nullptr;

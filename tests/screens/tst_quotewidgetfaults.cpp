@@ -5,12 +5,11 @@
 #include "demoserver.h"
 #include "failurenotice.h"
 #include "guicontroller.h"
-#include "networkcontroller.h"
+#include "listanswers.h"
 #include "quote.h"
 #include "quotelist.h"
 #include "quotelistwidget.h"
 #include "quotewidget.h"
-#include "refreshthread.h"
 #include "screensfixture.h"
 #include "searchlistwidget.h"
 #include "searchwidget.h"
@@ -19,10 +18,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 
 // The quote screens when the demo bank fails: a lost connection, a server error, an empty answer and an
@@ -68,20 +65,13 @@ bool TestQuoteWidgetFaults::fault(int status, bool cut)
 
 QuoteWidget *TestQuoteWidgetFaults::refreshed(Tab tab)
 {
-    // The first show also runs one background cycle, which fetches the same list for the quote tabs. Every
-    // answer under way lands here: one landing in a later case would be taken for that case's.
-    auto *refresher = RefreshThread::instance();
-    const int answers = refresher->phase() == RefreshThread::Phase::NotStarted ? 2 : 1;
-    QSignalSpy updated(NetworkController::instance(), &NetworkController::listUpdated);
+    // The loop's first cycle fetches the same list for the quote tabs: two answers then.
+    const int expected = ListAnswers::loopStarted() ? 1 : 2;
+    const ListAnswers answers(tab);
     GUIController::instance()->showWidget(tab);
     auto *screen = m_fixture.current<QuoteWidget>();
     const auto settled = [&] {
-        const RefreshThread::Phase phase = refresher->phase();
-        const auto ofTab = [&](const QList<QVariant> &signal) { return signal.at(0).value<Tab>() == tab; };
-        return std::count_if(updated.cbegin(), updated.cend(), ofTab) >= answers &&
-               !screen->listWidget()->isLoading() &&
-               (phase == RefreshThread::Phase::WaitingForInterval ||
-                phase == RefreshThread::Phase::WaitingForWakeUp);
+        return answers.count() >= expected && !screen->listWidget()->isLoading() && ListAnswers::loopAtRest();
     };
     if (!screen || !QTest::qWaitFor(settled, 15000))
         return nullptr;
@@ -110,10 +100,10 @@ void TestQuoteWidgetFaults::serverErrorKeepsThePreviousAnswer()
     const QString first = DataProvider::instance()->getQuoteList(ListId::Quotes)->data(0)->key();
 
     QVERIFY(fault(503));
-    QSignalSpy updated(NetworkController::instance(), &NetworkController::listUpdated);
+    const ListAnswers answers(Tab::Quotes);
     QTest::mouseClick(quotes->refreshButton(), Qt::LeftButton);
     QVERIFY(!quotes->refreshButton()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!updated.isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.count() > 0, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(quotes->refreshButton()->isEnabled(), 15000);
     QCOMPARE(quotes->listWidget()->rowCount(), rows);
     QCOMPARE(DataProvider::instance()->getQuoteList(ListId::Quotes)->data(0)->key(), first);
