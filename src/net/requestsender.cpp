@@ -303,7 +303,9 @@ void RequestSender::finishRequest()
     }
 
     int error = legacyError(networkError, statusCode);
-    if (error == UnexpectedClose) {
+    // Qt may end a reply without error when the close is noticed after the last bytes were read, however
+    // few of them came. (A decompressed reply has no Content-Length left to compare.)
+    if (error == UnexpectedClose || error == NoError) {
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > m_buffer.size())
             error = WrongContentLength;

@@ -106,7 +106,9 @@ void TestScreenReaderSession::cleanupTestCase()
     if (!m_client.waitForFinished(20000)) {
         m_client.kill();
         m_client.waitForFinished();
+        QFAIL("the client did not quit on Ctrl+Q");
     }
+    QVERIFY2(m_client.exitStatus() == QProcess::NormalExit && m_client.exitCode() == 0, qPrintable(clientEnd()));
 }
 
 QString TestScreenReaderSession::stored(const QString &key) const

@@ -139,6 +139,12 @@ QProcessEnvironment AtSpiSession::clientEnvironment(QProcessEnvironment environm
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QT_ACCESSIBILITY"), QStringLiteral("1"));
     environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+    // Qt's bridge holds a copy of each key event until the registry answers for it, and the key that quits
+    // leaves its copies behind: a leak inside Qt that would hide any of ours. The client's leaks are checked
+    // where it runs without the bridge.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!sanitizer.isEmpty())
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + QStringLiteral(":detect_leaks=0"));
     return environment;
 }
 

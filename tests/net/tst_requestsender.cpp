@@ -99,6 +99,7 @@ private Q_SLOTS:
     void redirectLoopFails();
     void redirectedRequestIsDeletedOnce();
 
+    void cutOffBodyIsNeverASuccess();
     void failures_data();
     void failures();
     void overdueTransferTimesOut_data();
@@ -392,6 +393,28 @@ void TestRequestSender::redirectedRequestIsDeletedOnce()
     QTRY_VERIFY(alive.isNull());
     QCOMPARE(destroyed.size(), 1);
     QCOMPARE(finished.size(), 1);
+}
+
+// Qt ends a reply without error when the peer's close is noticed only after the last bytes were read, even
+// though fewer than Content-Length came: one answer in a few dozen, depending on when the close lands.
+void TestRequestSender::cutOffBodyIsNeverASuccess()
+{
+    const QByteArray body(1500, 'x');
+    const QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Length: 3000\r\nConnection: close\r\n\r\n" + body;
+    int successes = 0;
+    for (int i = 0; i < 200; ++i) {
+        m_public.setResponder([answer, i](QTcpSocket *socket, const NetRecordedRequest &) {
+            socket->write(answer);
+            socket->flush();
+            QTimer::singleShot(i % 4, socket, [socket] { socket->disconnectFromHost(); });
+        });
+        const auto request = run(m_public.url(QStringLiteral("/cut")));
+        successes += request->successes;
+        QCOMPARE(request->failures + request->successes, 1);
+        if (request->failures == 1)
+            QCOMPARE(request->error, int(RequestSender::WrongContentLength));
+    }
+    QCOMPARE(successes, 0);
 }
 
 void TestRequestSender::failures_data()
