@@ -24,6 +24,8 @@ class TestScreenReaderSession : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void init();
+    void cleanup();
     void tabSwitchesAndRefreshesKeepTheClientAlive();
     void questionOpensOnItsSafeAnswer();
     void formsTakeEnter();
@@ -39,11 +41,11 @@ private:
     // The last events the listener heard, for a failure's message.
     QString lastEvents();
     // Waits for an event as AtSpiSession::waitForEvent does; what was heard instead is logged.
-    bool hear(const std::function<bool(const QStringList &fields)> &test, int timeoutMs = 10000);
+    bool hear(const std::function<bool(const QStringList &fields)> &test, int timeoutMs = 20000);
     // Waits for the focus to arrive at an object of that role and name (any name when empty); window: the
     // role of the dialog, menu or frame it must be in, when not empty.
     bool waitForFocus(const QString &role, const QString &name = QString(), const QString &window = QString(),
-                      const QString &windowName = QString(), int timeoutMs = 10000);
+                      const QString &windowName = QString(), int timeoutMs = 20000);
     // The names of the rows of the shown list of that name, as a screen reader finds them.
     QStringList rows(const QString &list);
     int rowCount(const QString &list) { return int(rows(list).size()); }
@@ -109,6 +111,22 @@ void TestScreenReaderSession::cleanupTestCase()
         QFAIL("the client did not quit on Ctrl+Q");
     }
     QVERIFY2(m_client.exitStatus() == QProcess::NormalExit && m_client.exitCode() == 0, qPrintable(clientEnd()));
+}
+
+void TestScreenReaderSession::init()
+{
+    // The last test's events first, or this one hears them instead of its own.
+    if (!m_bus->waitForQuiet(1500, 60000))
+        qWarning("the listener is still hearing events from before");
+    m_bus->clearEvents();
+}
+
+void TestScreenReaderSession::cleanup()
+{
+    // A test that failed half-way may leave a menu or a question open, where the next test's keys would
+    // choose entries ("Exit" among them).
+    if (QTest::currentTestFailed() && m_client.state() == QProcess::Running)
+        type({QStringLiteral("Escape"), QStringLiteral("Escape")}, 500);
 }
 
 QString TestScreenReaderSession::stored(const QString &key) const

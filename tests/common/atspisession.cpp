@@ -4,6 +4,7 @@
 #include "atspisession.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -196,6 +197,24 @@ bool AtSpiSession::waitForEvent(const std::function<bool(const QStringList &)> &
             return false;
         QTest::qWait(20);
     }
+}
+
+bool AtSpiSession::waitForQuiet(int quietMs, int timeoutMs)
+{
+    QElapsedTimer quiet;
+    quiet.start();
+    for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired();) {
+        const qsizetype before = m_pending.size() + m_events.size();
+        readListener();
+        if (m_pending.size() + m_events.size() != before)
+            quiet.restart();
+        else if (quiet.hasExpired(quietMs))
+            return true;
+        if (m_listener.state() == QProcess::NotRunning)
+            return false;
+        QTest::qWait(50);
+    }
+    return false;
 }
 
 QStringList AtSpiSession::tree(int timeoutMs)

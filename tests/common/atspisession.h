@@ -38,6 +38,9 @@ public:
     void clearEvents();
     // Waits until an event line heard from now on (or already heard and not cleared) satisfies test.
     bool waitForEvent(const std::function<bool(const QStringList &fields)> &test, int timeoutMs = 10000);
+    // Waits until the listener has written nothing for quietMs: a busy client's events reach it late, and a
+    // test that starts before they are through hears the last test's. False when it never went quiet.
+    bool waitForQuiet(int quietMs, int timeoutMs);
     // The client's accessible tree as the listener walks it: "depth role name states" lines, tab-separated.
     QStringList tree(int timeoutMs = 20000);
 
