@@ -54,11 +54,13 @@ qint64 cpuNanoseconds()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Bytes this process handed to write() ("wchar") and bytes it sent towards the disk ("write_bytes").
+// Bytes this process handed to write() ("wchar"), bytes it sent towards the disk ("write_bytes"), and its
+// read calls ("syscr"): Qt's HTTP reader takes an answer's head a byte per call from an unencrypted socket.
 struct WriteCounters
 {
     qint64 handed = 0;
     qint64 disk = 0;
+    qint64 reads = 0;
 };
 
 WriteCounters writeCounters()
@@ -72,6 +74,8 @@ WriteCounters writeCounters()
             counters.handed = line.mid(7).toLongLong();
         else if (line.startsWith("write_bytes: "))
             counters.disk = line.mid(13).toLongLong();
+        else if (line.startsWith("syscr: "))
+            counters.reads = line.mid(7).toLongLong();
     }
     return counters;
 }
@@ -107,6 +111,7 @@ struct ClientFigures
     double cpuMsPerRefresh = 0;
     double handedBytesPerRefresh = 0;
     double diskBytesPerRefresh = 0;
+    double readCallsPerRefresh = 0;
     int filled = 0;
 };
 
@@ -179,12 +184,14 @@ bool measurePeer(const Peer &peer, bool bank, QTextStream &out)
         const WriteCounters after = writeCounters();
         written.handed += after.handed - before.handed;
         written.disk += after.disk - before.disk;
+        written.reads += after.reads - before.reads;
         curlMs.push_back(curlBlock(peer.url));
     }
     const int refreshes = Blocks * RoundsPerBlock;
     client.cpuMsPerRefresh = double(cpu) / 1e6 / refreshes;
     client.handedBytesPerRefresh = double(written.handed) / refreshes;
     client.diskBytesPerRefresh = double(written.disk) / refreshes;
+    client.readCallsPerRefresh = double(written.reads) / refreshes;
     client.filled = DataProvider::instance()->getQuoteList(ListId::Quotes)->size();
 
     const double clientMs = median(client.blockMs);
@@ -196,7 +203,8 @@ bool measurePeer(const Peer &peer, bool bank, QTextStream &out)
     out << "  ratio client/curl: " << (fetchMs > 0 ? clientMs / fetchMs : 0.0) << " (target 1.5)" << Qt::endl;
     out << "  client per refresh: CPU " << client.cpuMsPerRefresh << " ms (all threads), "
         << qint64(client.handedBytesPerRefresh) << " bytes handed to write() (sockets included), "
-        << qint64(client.diskBytesPerRefresh) << " bytes towards the disk" << Qt::endl;
+        << qint64(client.diskBytesPerRefresh) << " bytes towards the disk, " << qint64(client.readCallsPerRefresh)
+        << " read() calls" << Qt::endl;
 
     // The stages one by one, each on its own.
     RawRequest fetch(peer.url, HTTPRequest::Get, QString());
