@@ -304,8 +304,9 @@ void RequestSender::finishRequest()
 
     int error = legacyError(networkError, statusCode);
     // Qt may end a reply without error when the close is noticed after the last bytes were read, however
-    // few of them came. (A decompressed reply has no Content-Length left to compare.)
-    if (error == UnexpectedClose || error == NoError) {
+    // few of them came. (A decompressed reply has no Content-Length left to compare; a chunked one frames
+    // itself, whatever length it also names.)
+    if ((error == UnexpectedClose || error == NoError) && !m_reply->hasRawHeader("Transfer-Encoding")) {
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > m_buffer.size())
             error = WrongContentLength;

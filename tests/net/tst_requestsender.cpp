@@ -99,6 +99,8 @@ private Q_SLOTS:
     void redirectLoopFails();
     void redirectedRequestIsDeletedOnce();
 
+    void bodiesArriveWhole_data();
+    void bodiesArriveWhole();
     void cutOffBodyIsNeverASuccess();
     void failures_data();
     void failures();
@@ -393,6 +395,43 @@ void TestRequestSender::redirectedRequestIsDeletedOnce()
     QTRY_VERIFY(alive.isNull());
     QCOMPARE(destroyed.size(), 1);
     QCOMPARE(finished.size(), 1);
+}
+
+// Every framing a server may use reaches the request whole, and none is mistaken for a cut-off body.
+void TestRequestSender::bodiesArriveWhole_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("closeAfter");
+
+    QTest::newRow("length, kept alive") << NetScriptedServer::response(200, "0123456789") << false;
+    QTest::newRow("chunked") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                           "4\r\n0123\r\n6\r\n456789\r\n0\r\n\r\n")
+                             << false;
+    // A length beside chunked framing is to be ignored.
+    QTest::newRow("chunked with a stray length")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 500\r\n\r\n"
+                      "a\r\n0123456789\r\n0\r\n\r\n")
+        << false;
+    QTest::newRow("ended by the close")
+        << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n0123456789") << true;
+}
+
+void TestRequestSender::bodiesArriveWhole()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, closeAfter);
+
+    m_public.setResponder([answer, closeAfter](QTcpSocket *socket, const NetRecordedRequest &) {
+        socket->write(answer);
+        if (closeAfter) {
+            socket->flush();
+            socket->disconnectFromHost();
+        }
+    });
+    const auto request = run(m_public.url(QStringLiteral("/whole")));
+    QCOMPARE(request->failures, 0);
+    QCOMPARE(request->successes, 1);
+    QCOMPARE(request->body, QByteArray("0123456789"));
 }
 
 // Qt ends a reply without error when the peer's close is noticed only after the last bytes were read, even
