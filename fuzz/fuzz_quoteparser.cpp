@@ -16,10 +16,9 @@ CALVENTO_FUZZ_INITIALIZE
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // The search list is filled like every list but never written to the settings file; the movers' tab has
-    // no sort attribute.
+    // The search list is filled like every list but never written to the settings file; no tab, no sort.
     constexpr ListId SearchList = ListId::Search;
-    constexpr Tab Unsorted = Tab::Movers;
+    constexpr Tab Unsorted = Tab::None;
     const QByteArray body = FuzzSupport::body(data, size);
     const bool parsed = QuoteListAnswer::parse(body, Unsorted, SearchList);
 

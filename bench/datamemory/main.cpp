@@ -47,8 +47,8 @@ int main(int argc, char *argv[])
         // Each list gets answers of its own, as five different server answers would be.
         const QByteArray body = generateQuoteAnswer(Rows, seed++);
         QuoteParser parser;
-        parser.setSortingContext(Tab::Movers,
-                                 ListId::Search); // neither sorted nor stored: only the lists are measured
+        // Neither sorted nor stored: only the lists are measured.
+        parser.setSortingContext(Tab::None, ListId::Search);
         if (!parser.parseBody(body, provider->getQuoteList(screen))) {
             std::fprintf(stderr, "parse failed\n");
             return 1;

@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
                                            SortAttribute::Name); // by name, the costliest comparison
     QuoteList *list = DataProvider::instance()->getQuoteList(ListId::Search);
     // The best CPU time of the rounds for reading the file and, unless readOnly, parsing it into the list;
-    // the movers' tab leaves the list unsorted.
+    // Tab::None leaves the list unsorted.
     auto measure = [&](bool readOnly, Tab sortTab) -> qint64 {
         qint64 best = std::numeric_limits<qint64>::max();
         for (int round = 0; round < Rounds; ++round) {
@@ -93,8 +93,8 @@ int main(int argc, char *argv[])
         }
         return best;
     };
-    const qint64 readOnly = measure(true, Tab::Movers);
-    const qint64 unsorted = measure(false, Tab::Movers);
+    const qint64 readOnly = measure(true, Tab::None);
+    const qint64 unsorted = measure(false, Tab::None);
     const qint64 best = measure(false, Tab::Quotes);
     if (readOnly < 0 || unsorted < 0 || best < 0) {
         std::fprintf(stderr, "parse failed\n");

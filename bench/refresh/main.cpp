@@ -231,7 +231,7 @@ bool measurePeer(const Peer &peer, bool bank, QTextStream &out)
     QuoteList *list = provider->getQuoteList(ListId::Quotes);
     const double parseMs = stage([&] {
         QuoteParser parser;
-        parser.setSortingContext(Tab::Movers, ListId::Search); // neither sorted nor stored
+        parser.setSortingContext(Tab::None, ListId::Search); // neither sorted nor stored
         parser.parseBody(body, list);
     });
     const SortAttribute attribute = Settings::instance()->getSortAttribute(Tab::Quotes);

@@ -48,13 +48,6 @@ const QString s_timeoutSeconds = QStringLiteral("Servers/timeoutSeconds");
 
 constexpr int s_defaultTimeoutSeconds = 30;
 
-// The place of the tab's sort attribute in SortedTabs; -1 for a tab without one.
-qsizetype sortSlot(Tab tab)
-{
-    const auto it = std::find(std::begin(SortedTabs), std::end(SortedTabs), tab);
-    return it == std::end(SortedTabs) ? -1 : it - std::begin(SortedTabs);
-}
-
 } // namespace
 
 Settings::Settings(QObject *parent)
@@ -353,7 +346,7 @@ void Settings::setLastTab(Tab tab)
 SortAttribute Settings::getSortAttribute(Tab tab) const
 {
     QMutexLocker locker(&m_lock);
-    const qsizetype slot = sortSlot(tab);
+    const qsizetype slot = sortSlotOf(tab);
     if (slot < 0) {
         qDebug() << "[Settings : getSortAttribute] : Invalid tab!";
         return DefaultSortAttribute;
@@ -364,7 +357,7 @@ SortAttribute Settings::getSortAttribute(Tab tab) const
 void Settings::setSortAttribute(Tab tab, SortAttribute value)
 {
     QMutexLocker locker(&m_lock);
-    const qsizetype slot = sortSlot(tab);
+    const qsizetype slot = sortSlotOf(tab);
     if (slot < 0) {
         qDebug() << "[Settings : setSortAttribute] : Invalid tab!";
         return;
@@ -376,7 +369,7 @@ void Settings::setSortAttribute(Tab tab, SortAttribute value)
 void Settings::saveSortAttribute(Tab tab)
 {
     QMutexLocker locker(&m_lock);
-    const qsizetype slot = sortSlot(tab);
+    const qsizetype slot = sortSlotOf(tab);
     if (slot < 0) {
         qDebug() << "[Settings : saveSortAttribute] : Invalid tab!";
         return;

@@ -5,6 +5,8 @@
 
 #include "tab.h"
 
+#include <iterator>
+
 // The order of a quote list. The numbers are kept in the settings file ("Sorting/...") and follow the sort
 // entries of the list menus.
 enum class SortAttribute : int {
@@ -20,11 +22,17 @@ inline constexpr SortAttribute DefaultSortAttribute = SortAttribute::Manual;
 // order.
 inline constexpr Tab SortedTabs[] = {Tab::Quotes, Tab::Indices, Tab::Currencies, Tab::Search};
 
+// The place of the tab in SortedTabs; -1 for a tab without a sort attribute.
+constexpr int sortSlotOf(Tab tab)
+{
+    for (int slot = 0; slot < int(std::size(SortedTabs)); ++slot) {
+        if (SortedTabs[slot] == tab)
+            return slot;
+    }
+    return -1;
+}
+
 constexpr bool hasSortAttribute(Tab tab)
 {
-    for (const Tab sorted : SortedTabs) {
-        if (sorted == tab)
-            return true;
-    }
-    return false;
+    return sortSlotOf(tab) >= 0;
 }

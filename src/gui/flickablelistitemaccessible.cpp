@@ -122,17 +122,21 @@ QAccessible::State FlickableListItemAccessible::state() const
         return state;
     }
     const bool marked = m_list->delegate() && m_list->delegate()->isMarked(uint(m_row));
+    const IItemDelegate::RowKind kind = m_list->rowKind(m_row);
     // Blank space is never a stop; titles and facts are read where the keyboard stops, and never chosen.
-    state.focusable = m_list->rowKind(m_row) != IItemDelegate::RowKind::Spacer;
+    state.focusable = kind != IItemDelegate::RowKind::Spacer;
     state.focused = state.focusable && m_list->hasFocus() && m_list->currentRow() == m_row;
-    if (isEntry() && role() == QAccessible::MenuItem) {
-        state.checkable = marked;
-        state.checked = marked;
-    } else if (isEntry()) {
-        state.selectable = true;
-        // A tab is selected when it is the current one; another row when the keyboard is on it or it is
-        // the current choice.
-        state.selected = marked || (role() != QAccessible::PageTab && m_list->currentRow() == m_row);
+    if (kind == IItemDelegate::RowKind::Item) {
+        const QAccessible::Role entryRole = m_list->accessibleRowRole();
+        if (entryRole == QAccessible::MenuItem) {
+            state.checkable = marked;
+            state.checked = marked;
+        } else {
+            state.selectable = true;
+            // A tab is selected when it is the current one; another row when the keyboard is on it or it
+            // is the current choice.
+            state.selected = marked || (entryRole != QAccessible::PageTab && m_list->currentRow() == m_row);
+        }
     }
     state.disabled = !m_list->QWidget::isEnabled();
     state.invisible = !m_list->isVisible();

@@ -27,7 +27,7 @@ void AlertWatchRequest::requestSuccess(const QByteArray &body)
     QuoteList list;
     QuoteParser parser;
     // Neither sorted nor stored: the list is the request's own.
-    parser.setSortingContext(Tab::Movers, ListId::Search);
+    parser.setSortingContext(Tab::None, ListId::Search);
     if (!parser.parseBody(body, &list)) {
         qWarning() << "[AlertWatchRequest : requestSuccess] : Unreadable answer, trying again later";
         Q_EMIT failed(QStringLiteral("unreadable answer"));

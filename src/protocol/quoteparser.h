@@ -14,8 +14,8 @@ public:
     QuoteParser() = default;
     ~QuoteParser() = default;
 
-    // Required before parse(). A tab without a sort attribute (the movers) leaves the list unsorted; the
-    // search list is not stored.
+    // Required before parse(). A tab without a sort attribute (the movers, Tab::None) leaves the list
+    // unsorted; the search list is not stored.
     void setSortingContext(Tab sortTab, ListId listId);
 
 protected:
@@ -25,6 +25,6 @@ protected:
     void endParse() override;
 
 private:
-    Tab m_sortTab = Tab::Movers;
+    Tab m_sortTab = Tab::None;
     ListId m_listId = ListId::Search;
 };

@@ -53,6 +53,18 @@ QByteArray redirectTo(const QString &location, int status = 302)
     return NetScriptedServer::response(status, {}, {{"Location", location.toLatin1()}});
 }
 
+// Writes the answer to every request, then closes the connection when asked to.
+NetScriptedServer::Responder answerAndMaybeClose(const QByteArray &answer, bool closeAfter)
+{
+    return [answer, closeAfter](QTcpSocket *socket, const NetRecordedRequest &) {
+        socket->write(answer);
+        if (closeAfter) {
+            socket->flush();
+            socket->disconnectFromHost();
+        }
+    };
+}
+
 // Writes answer after delayMs, unless the client has gone by then.
 void answerLater(QTcpSocket *socket, int delayMs, const QByteArray &answer)
 {
@@ -421,13 +433,7 @@ void TestRequestSender::bodiesArriveWhole()
     QFETCH(QByteArray, answer);
     QFETCH(bool, closeAfter);
 
-    m_public.setResponder([answer, closeAfter](QTcpSocket *socket, const NetRecordedRequest &) {
-        socket->write(answer);
-        if (closeAfter) {
-            socket->flush();
-            socket->disconnectFromHost();
-        }
-    });
+    m_public.setResponder(answerAndMaybeClose(answer, closeAfter));
     const auto request = run(m_public.url(QStringLiteral("/whole")));
     QCOMPARE(request->failures, 0);
     QCOMPARE(request->successes, 1);
@@ -482,13 +488,7 @@ void TestRequestSender::failures()
     QFETCH(int, expectedError);
     QFETCH(int, expectedStatus);
 
-    m_public.setResponder([answer, closeAfter](QTcpSocket *socket, const NetRecordedRequest &) {
-        socket->write(answer);
-        if (closeAfter) {
-            socket->flush();
-            socket->disconnectFromHost();
-        }
-    });
+    m_public.setResponder(answerAndMaybeClose(answer, closeAfter));
     const auto request = run(m_public.url(QStringLiteral("/fail")));
     QCOMPARE(request->successes, 0);
     QCOMPARE(request->failures, 1);
